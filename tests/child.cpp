@@ -1,0 +1,215 @@
+#include "child.hpp"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+
+extern char **environ;
+
+namespace multiply_test {
+namespace {
+
+[[noreturn]] void fail(const std::string &what) {
+  throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+void close_fd(int &fd) {
+  if (fd >= 0) {
+    ::close(fd);
+    fd = -1;
+  }
+}
+
+// The tests may be started with a standard stream closed (CI gives no standard input); a pipe
+// that landed on 0, 1 or 2 would then be clobbered while the child's streams are set up.
+void open_standard_streams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) == -1 && ::open("/dev/null", O_RDWR) == -1) {
+      fail("open /dev/null");
+    }
+  }
+}
+
+std::array<int, 2> make_pipe() {
+  std::array<int, 2> fds{};
+  if (::pipe2(fds.data(), O_CLOEXEC) == -1) {
+    fail("pipe2");
+  }
+  return fds;
+}
+
+} // namespace
+
+Child::Child(Stdout where, const std::vector<std::string> &args) {
+  open_standard_streams();
+  // A program that stops reading early must not kill the test with SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  auto in = make_pipe();
+  auto out = make_pipe();
+  auto err = make_pipe();
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  switch (where) {
+  case Stdout::pipe:
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    break;
+  case Stdout::dev_full:
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    break;
+  case Stdout::closed:
+    posix_spawn_file_actions_addclose(&actions, 1);
+    break;
+  }
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+
+  // The child gets SIGPIPE back at its default, as it would from a shell.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &signals);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+
+  std::string path = MULTIPLY_PATH;
+  std::vector<char *> argv{path.data()};
+  std::vector<std::string> copies = args;
+  for (auto &arg : copies) {
+    argv.push_back(arg.data());
+  }
+  argv.push_back(nullptr);
+
+  const int rc = posix_spawn(&pid_, path.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  ::close(in[0]);
+  ::close(out[1]);
+  ::close(err[1]);
+  in_ = in[1];
+  out_ = out[0];
+  err_ = err[0];
+  if (rc != 0) {
+    errno = rc;
+    fail("posix_spawn " + path);
+  }
+  if (where != Stdout::pipe) {
+    close_fd(out_);
+  }
+}
+
+Child::~Child() {
+  close_fd(in_);
+  close_fd(out_);
+  close_fd(err_);
+  if (pid_ > 0) {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+}
+
+template <class Done>
+void Child::pump(std::string_view &pending, Done done,
+                 std::chrono::steady_clock::time_point deadline) {
+  while (!done() && (out_ >= 0 || err_ >= 0 || (!pending.empty() && in_ >= 0))) {
+    std::array<pollfd, 3> fds{{{out_, POLLIN, 0}, {err_, POLLIN, 0}, {-1, POLLOUT, 0}}};
+    if (!pending.empty()) {
+      fds[2].fd = in_;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      return;
+    }
+    if (::poll(fds.data(), fds.size(), static_cast<int>(left.count())) == -1) {
+      if (errno == EINTR) {
+        continue;
+      }
+      fail("poll");
+    }
+    std::array<char, 65536> buf{};
+    const std::array<std::pair<int *, std::string *>, 2> readers{
+        {{&out_, &out_buf_}, {&err_, &err_buf_}}};
+    for (std::size_t k = 0; k < readers.size(); ++k) {
+      auto [fd, text] = readers[k];
+      if (*fd >= 0 && fds[k].revents != 0) {
+        const ssize_t n = ::read(*fd, buf.data(), buf.size());
+        if (n > 0) {
+          text->append(buf.data(), static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+          close_fd(*fd);
+        }
+      }
+    }
+    if (fds[2].fd >= 0 && fds[2].revents != 0) {
+      const ssize_t n = ::write(in_, pending.data(), pending.size());
+      if (n >= 0) {
+        pending.remove_prefix(static_cast<std::size_t>(n));
+      } else if (errno == EPIPE) {
+        // The program has stopped reading; what it did not take stays unread, as it would.
+        pending = {};
+        close_fd(in_);
+      } else if (errno != EINTR && errno != EAGAIN) {
+        fail("write to the program");
+      }
+    }
+  }
+}
+
+void Child::write(std::string_view bytes) {
+  pump(
+      bytes, [&] { return bytes.empty(); },
+      std::chrono::steady_clock::now() + std::chrono::seconds(10));
+  if (!bytes.empty()) {
+    throw std::runtime_error("the program did not take its input");
+  }
+}
+
+std::string Child::read_out(std::size_t n, std::chrono::milliseconds timeout) {
+  std::string_view none;
+  pump(
+      none, [&] { return out_buf_.size() >= out_seen_ + n; },
+      std::chrono::steady_clock::now() + timeout);
+  std::string got = out_buf_.substr(out_seen_, n);
+  out_seen_ += got.size();
+  return got;
+}
+
+Outcome Child::finish(std::string_view input) {
+  // Long enough for a sanitized build to count to 2^31.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  pump(
+      input,
+      [&] {
+        if (input.empty()) {
+          close_fd(in_);
+        }
+        return out_ < 0 && err_ < 0;
+      },
+      deadline);
+  if (out_ >= 0 || err_ >= 0) {
+    throw std::runtime_error("the program did not finish in time");
+  }
+  int status = 0;
+  if (::waitpid(pid_, &status, 0) == -1) {
+    fail("waitpid");
+  }
+  pid_ = -1;
+  return {out_buf_, err_buf_, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
+}
+
+Outcome run(std::string_view input, Stdout where, const std::vector<std::string> &args) {
+  return Child(where, args).finish(input);
+}
+
+} // namespace multiply_test

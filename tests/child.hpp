@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+namespace multiply_test {
+
+// Where the program's standard output goes.
+enum class Stdout { pipe, dev_full, closed };
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status; // the exit status, or 128 + the signal that ended the program
+};
+
+// The built program running as a child, with pipes on its standard streams. Input is written
+// while output is read, so that neither side can block the other.
+class Child {
+public:
+  explicit Child(Stdout where = Stdout::pipe, const std::vector<std::string> &args = {});
+  ~Child();
+  Child(const Child &) = delete;
+  Child &operator=(const Child &) = delete;
+
+  // Writes all of `bytes` to the program's standard input.
+  void write(std::string_view bytes);
+  // Waits up to `timeout` for `n` more bytes of standard output and returns those that came.
+  std::string read_out(std::size_t n, std::chrono::milliseconds timeout);
+  // Writes `input`, ends standard input, reads to the end and waits for the exit.
+  Outcome finish(std::string_view input = {});
+
+private:
+  // Moves bytes until `done` holds, the program closes its output, or the deadline passes.
+  template <class Done>
+  void pump(std::string_view &pending, Done done, std::chrono::steady_clock::time_point deadline);
+
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int out_ = -1;
+  int err_ = -1;
+  std::string out_buf_;
+  std::string err_buf_;
+  std::size_t out_seen_ = 0;
+};
+
+// Runs the program once with `input` as its whole standard input.
+Outcome run(std::string_view input, Stdout where = Stdout::pipe,
+            const std::vector<std::string> &args = {});
+
+} // namespace multiply_test

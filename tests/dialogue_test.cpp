@@ -1,0 +1,144 @@
+#include "child.hpp"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace multiply_test {
+namespace {
+
+using namespace std::string_literals;
+using namespace std::chrono_literals;
+
+const std::string result_label = "az eredm\xE9ny ";
+
+struct Case {
+  std::string name;
+  std::string input;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+std::string name_of(const testing::TestParamInfo<Case> &p) { return p.param.name; }
+
+// Both numbers read: both prompts, then the result line with nothing after its digits.
+Case product(std::string name, std::string input, const std::string &z) {
+  return {std::move(name), std::move(input), "x = y = " + result_label + z, "", 0};
+}
+
+// The read of `number` fails: the prompts written so far, one line on stderr, status 1.
+Case failure(std::string name, std::string input, char number, const std::string &why) {
+  std::string out = number == 'x' ? "x = " : "x = y = ";
+  return {std::move(name), std::move(input), out, "multiply: "s + number + ": " + why + "\n", 1};
+}
+
+const std::string not_whole = "not a whole number";
+const std::string out_of_range = "outside -2147483648..2147483647";
+const std::string ended = "end of input";
+
+class Dialogue : public testing::TestWithParam<Case> {};
+
+TEST_P(Dialogue, WritesExactlyTheseBytes) {
+  const Case &c = GetParam();
+  const Outcome got = run(c.input);
+  EXPECT_EQ(got.out, c.out);
+  EXPECT_EQ(got.err, c.err);
+  EXPECT_EQ(got.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, Dialogue,
+    testing::Values(product("LineEnds", "3\n4\n", "12"), product("OneLine", "3 4", "12"),
+                    product("CarriageReturns", "3\r\n4\r\n", "12"),
+                    product("AllBlanks", " \t\v\f\r\n3 \t\v\f\r\n4", "12"),
+                    product("RestUnread", "4\n3\n5 6 seven\n\x01", "12"),
+                    product("LettersRightAfterY", "12 34abc", "408"),
+                    product("PlusSign", "+7 2", "14"), product("LeadingZeros", "007 +0003", "21"),
+                    product("MinusZero", "-0 5", "0"), product("NulAfterY", "6 7\0"s, "42")),
+    name_of);
+
+INSTANTIATE_TEST_SUITE_P(
+    Products, Dialogue,
+    testing::Values(product("NegativeX", "-5 3", "-15"), product("ZeroY", "7 0", "0"),
+                    product("ZeroX", "0 100", "0"), product("NegativeY", "7 -3", "-21"),
+                    product("BothNegative", "-7 -3", "21"),
+                    product("MaxTimesTwoWraps", "2147483647 2", "-2"),
+                    product("MinTimesTwoWraps", "-2147483648 2", "0"),
+                    product("MinTimesOne", "-2147483648 1", "-2147483648"),
+                    product("MinTimesMinusOneWraps", "-2147483648 -1", "-2147483648"),
+                    product("MaxTimesMin", "2147483647 -2147483648", "-2147483648"),
+                    product("LargestY", "1 2147483647", "2147483647"),
+                    product("LargestYWraps", "2 2147483647", "-2"),
+                    product("SmallestY", "-1 -2147483648", "-2147483648"),
+                    product("SmallestYWraps", "3 -2147483648", "-2147483648")),
+    name_of);
+
+INSTANTIATE_TEST_SUITE_P(
+    FailedReads, Dialogue,
+    testing::Values(
+        failure("EmptyInput", "", 'x', ended), failure("OnlyBlanks", " \n\t\r\n", 'x', ended),
+        failure("EndsAfterX", "5", 'y', ended), failure("EndsAfterXLine", "5\n", 'y', ended),
+        failure("SignThenEnd", "3 -", 'y', ended), failure("WordForX", "abc 4", 'x', not_whole),
+        failure("LettersRightAfterX", "12abc", 'y', not_whole),
+        failure("DecimalPoint", "3.7", 'y', not_whole),
+        failure("HexPrefix", "0x1A", 'y', not_whole),
+        failure("DigitGrouping", "1,000", 'y', not_whole),
+        failure("SignThenBlank", "- 5 3", 'x', not_whole),
+        failure("DoubleSign", "3 +-4", 'y', not_whole), failure("NulForX", "\0 3"s, 'x', not_whole),
+        failure("AccentedLetter", "\xE9 3", 'x', not_whole),
+        failure("OneAboveMax", "2147483648 1", 'x', out_of_range),
+        failure("OneBelowMin", "-2147483649 1", 'x', out_of_range),
+        failure("FarAboveMaxForY", "3 99999999999999999999999", 'y', out_of_range),
+        failure("FarBelowMinAtEnd", "3 -99999999999999999999999", 'y', out_of_range)),
+    name_of);
+
+TEST(Dialogue, IgnoresItsArguments) {
+  const Outcome got = run("6 7", Stdout::pipe, {"--help", "-x", "5"});
+  EXPECT_EQ(got.out, "x = y = " + result_label + "42");
+  EXPECT_EQ(got.err, "");
+  EXPECT_EQ(got.status, 0);
+}
+
+// Each prompt must reach the reader before the program waits for its number.
+TEST(Dialogue, ShowsEachPromptBeforeWaiting) {
+  Child child;
+  EXPECT_EQ(child.read_out(4, 5s), "x = ");
+  child.write("3\n");
+  EXPECT_EQ(child.read_out(4, 5s), "y = ");
+  child.write("4\n");
+  const Outcome got = child.finish();
+  EXPECT_EQ(got.out, "x = y = " + result_label + "12");
+  EXPECT_EQ(got.status, 0);
+}
+
+// A prompt already shown stays ahead of the message when the second read fails.
+TEST(Dialogue, ShowsPromptsBeforeAFailedRead) {
+  Child child;
+  EXPECT_EQ(child.read_out(4, 5s), "x = ");
+  child.write("3\n");
+  EXPECT_EQ(child.read_out(4, 5s), "y = ");
+  const Outcome got = child.finish("four\n");
+  EXPECT_EQ(got.out, "x = y = ");
+  EXPECT_EQ(got.err, "multiply: y: " + not_whole + "\n");
+  EXPECT_EQ(got.status, 1);
+}
+
+class LostOutput : public testing::TestWithParam<Stdout> {};
+
+TEST_P(LostOutput, IsReportedAsAFailure) {
+  const Outcome got = run("3 4", GetParam());
+  EXPECT_EQ(got.err, "multiply: write error on standard output\n");
+  EXPECT_EQ(got.status, 1);
+}
+
+std::string stdout_name(const testing::TestParamInfo<Stdout> &p) {
+  return p.param == Stdout::dev_full ? "DevFull" : "Closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stdout, LostOutput, testing::Values(Stdout::dev_full, Stdout::closed),
+                         stdout_name);
+
+} // namespace
+} // namespace multiply_test
