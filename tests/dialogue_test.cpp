@@ -40,13 +40,14 @@ const std::string ended = "end of input";
 
 class Dialogue : public testing::TestWithParam<Case> {};
 
-TEST_P(Dialogue, WritesExactlyTheseBytes) {
-  const Case &c = GetParam();
+void expect(const Case &c) {
   const Outcome got = run(c.input);
   EXPECT_EQ(got.out, c.out);
   EXPECT_EQ(got.err, c.err);
   EXPECT_EQ(got.status, c.status);
 }
+
+TEST_P(Dialogue, WritesExactlyTheseBytes) { expect(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, Dialogue,
@@ -93,6 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
         failure("FarAboveMaxForY", "3 99999999999999999999999", 'y', out_of_range),
         failure("FarBelowMinAtEnd", "3 -99999999999999999999999", 'y', out_of_range)),
     name_of);
+
+// Megabytes of input, more than any buffer or pipe holds at once. Built inside the tests so that
+// only the tests that need them pay for them.
+TEST(LargeInput, MillionsOfLeadingZeros) {
+  const std::string zeros(4'000'000, '0');
+  expect(product("", zeros + "7 " + zeros + "6", "42"));
+}
+
+TEST(LargeInput, MillionsOfBlanks) {
+  expect(product("", std::string(3'000'000, ' ') + "7" + std::string(3'000'000, '\n') + "6", "42"));
+}
+
+TEST(LargeInput, MegabytesLeftUnread) {
+  expect(product("", "6 7\n" + std::string(8'000'000, 'z'), "42"));
+}
+
+TEST(LargeInput, MillionsOfDigits) {
+  std::string digits(4'000'000, '0');
+  digits[0] = '1';
+  expect(failure("", digits, 'x', out_of_range));
+}
 
 TEST(Dialogue, IgnoresItsArguments) {
   const Outcome got = run("6 7", Stdout::pipe, {"--help", "-x", "5"});
