@@ -145,9 +145,7 @@ std::string shown(std::string_view bytes) {
   return s;
 }
 
-constexpr std::uint32_t seed = 20261222;
-
-void check(const std::string &input) {
+void check(std::uint32_t seed, const std::string &input) {
   SCOPED_TRACE("seed " + std::to_string(seed) + ", input \"" + shown(input) + "\"");
   const Outcome want = model::run(input);
   const Outcome got = run(input);
@@ -158,16 +156,18 @@ void check(const std::string &input) {
 }
 
 TEST(Model, AgreesOnValidPairs) {
+  const std::uint32_t seed = 20261222;
   Source src(seed);
   for (int k = 0; k < 300 && !HasFailure(); ++k) {
-    check(valid_pair(src));
+    check(seed, valid_pair(src));
   }
 }
 
 TEST(Model, AgreesOnRandomBytes) {
-  Source src(seed + 1);
+  const std::uint32_t seed = 20261223;
+  Source src(seed);
   for (int k = 0; k < 300 && !HasFailure(); ++k) {
-    check(random_bytes(src));
+    check(seed, random_bytes(src));
   }
 }
 
