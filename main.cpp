@@ -42,17 +42,17 @@ int main() {
 
   // The total wraps modulo 2^32: the additions are done in unsigned arithmetic, where wrapping is
   // defined, and converted back to two's complement. A negative y subtracts x instead.
-  const auto ux = static_cast<std::uint32_t>(x);
+  const auto addend = static_cast<std::uint32_t>(x);
   std::int32_t z = 0;
   // i counts the additions made so far and stops on y itself, so it never steps past either end
   // of the range, not even for y = 2147483647 or y = -2147483648.
   if (y > 0) {
     for (std::int32_t i = 0; i != y; ++i) {
-      z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) + ux);
+      z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) + addend);
     }
   } else {
     for (std::int32_t i = 0; i != y; --i) {
-      z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) - ux);
+      z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) - addend);
     }
   }
 
