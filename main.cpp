@@ -44,16 +44,13 @@ int main() {
   // defined, and converted back to two's complement. A negative y subtracts x instead.
   const auto addend = static_cast<std::uint32_t>(x);
   std::int32_t z = 0;
-  // i counts the additions made so far and stops on y itself, so it never steps past either end
-  // of the range, not even for y = 2147483647 or y = -2147483648.
-  if (y > 0) {
-    for (std::int32_t i = 0; i != y; ++i) {
-      z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) + addend);
-    }
-  } else {
-    for (std::int32_t i = 0; i != y; --i) {
-      z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) - addend);
-    }
+  // i counts the additions made so far, up to y or down to a negative y, and stops on y itself:
+  // it never steps past either end of the range, not even for y = 2147483647 or -2147483648.
+  for (std::int32_t i = 0; i < y; ++i) {
+    z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) + addend);
+  }
+  for (std::int32_t i = 0; i > y; --i) {
+    z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) - addend);
   }
 
   std::cout << "az eredm\xE9ny " << z;
