@@ -10,6 +10,8 @@
 namespace multiply_test {
 namespace {
 
+using namespace std::string_view_literals;
+
 // What the program should do with an input, worked out independently of how it does it.
 namespace model {
 
@@ -124,7 +126,7 @@ std::string valid_pair(Source &src) {
 }
 
 std::string random_bytes(Source &src) {
-  static constexpr std::string_view alphabet{"0123456789+-+- \t\n\v\f\rxyzAB.,\0\xE9", 31};
+  static constexpr std::string_view alphabet = "0123456789+-+- \t\n\v\f\rxyzAB.,\0\xE9"sv;
   std::string s;
   const std::size_t n = src.below(16);
   for (std::size_t k = 0; k < n; ++k) {
