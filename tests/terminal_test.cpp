@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
@@ -11,6 +12,8 @@
 #include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -107,37 +110,48 @@ TEST(Terminal, ShowsEachPromptAndTheResult) {
   EXPECT_EQ(status, 0);
 }
 
-TEST(Terminal, ReportsAWordAfterThePrompt) {
+// What is typed, a piece at a time, and what the screen shows after each piece; then the last
+// keys, the rest of the screen once the program has ended, and its exit status.
+struct Session {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> steps;
+  std::string last_keys;
+  std::string rest;
+  int status;
+};
+
+void PrintTo(const Session &s, std::ostream *os) { *os << s.name; }
+std::string name_of(const testing::TestParamInfo<Session> &p) { return p.param.name; }
+
+class Typed : public testing::TestWithParam<Session> {};
+
+TEST_P(Typed, EndsWithoutAResult) {
+  const Session &s = GetParam();
   Terminal t;
   EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
-  t.type("three\r");
+  for (const auto &[keys, shows] : s.steps) {
+    t.type(keys);
+    EXPECT_EQ(t.read_until(shows, 5s), shows);
+  }
+  t.type(s.last_keys);
   const auto [screen, status] = t.finish();
-  EXPECT_EQ(screen, "three\r\nmultiply: x: not a whole number\r\n");
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(screen, s.rest);
+  EXPECT_EQ(status, s.status);
 }
 
-TEST(Terminal, EndsOnCtrlDAtTheSecondPrompt) {
-  Terminal t;
-  EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
-  t.type("3\r");
-  EXPECT_EQ(t.read_until("y = ", 5s), "3\r\ny = ");
-  t.type("\x04");
-  const auto [screen, status] = t.finish();
-  EXPECT_EQ(screen, "multiply: y: end of input\r\n");
-  EXPECT_EQ(status, 1);
-}
-
-// The second prompt is still unwritten when the input ends right after x, as no read flushes it;
-// it must still come before the message.
-TEST(Terminal, KeepsThePromptBeforeTheMessage) {
-  Terminal t;
-  EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
-  t.type("5\x04");
-  EXPECT_EQ(t.read_until("5", 5s), "5");
-  t.type("\x04");
-  const auto [screen, status] = t.finish();
-  EXPECT_EQ(screen, "y = multiply: y: end of input\r\n");
-  EXPECT_EQ(status, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, Typed,
+    testing::Values(
+        Session{"WordForX", {}, "three\r", "three\r\nmultiply: x: not a whole number\r\n", 1},
+        Session{"CtrlDAtTheSecondPrompt",
+                {{"3\r", "3\r\ny = "}},
+                "\x04",
+                "multiply: y: end of input\r\n",
+                1},
+        // No read flushes the second prompt when the input ends right after x; it must
+        // still come before the message.
+        Session{
+            "CtrlDRightAfterX", {{"5\x04", "5"}}, "\x04", "y = multiply: y: end of input\r\n", 1}),
+    name_of);
 
 } // namespace
