@@ -20,7 +20,8 @@ bool read_number(std::int32_t &n, const char *name) {
   } else if (std::cin.eof()) {
     why = "end of input";
   }
-  // Flushed first, so that the prompts stay ahead of the message when both go to one terminal.
+  // After a first read that ran to the end of the input, no read has flushed the second prompt yet;
+  // flushing it first keeps the prompts ahead of the message where both streams meet.
   std::cout.flush();
   std::cerr << "multiply: " << name << ": " << why << '\n';
   return false;
