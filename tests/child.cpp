@@ -100,6 +100,9 @@ Child::Child(Stdout where, const std::vector<std::string> &args) {
   out_ = out[0];
   err_ = err[0];
   if (rc != 0) {
+    close_fd(in_);
+    close_fd(out_);
+    close_fd(err_);
     errno = rc;
     fail("posix_spawn " + path);
   }
