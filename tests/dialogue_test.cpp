@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace multiply_test {
 namespace {
@@ -40,12 +42,13 @@ const std::string ended = "end of input";
 
 class Dialogue : public testing::TestWithParam<Case> {};
 
-void expect(const Case &c) {
-  const Outcome got = run(c.input);
+void expect(const Case &c, const Outcome &got) {
   EXPECT_EQ(got.out, c.out);
   EXPECT_EQ(got.err, c.err);
   EXPECT_EQ(got.status, c.status);
 }
+
+void expect(const Case &c) { expect(c, run(c.input)); }
 
 TEST_P(Dialogue, WritesExactlyTheseBytes) { expect(GetParam()); }
 
@@ -123,28 +126,22 @@ TEST(Dialogue, IgnoresItsArguments) {
   EXPECT_EQ(got.status, 0);
 }
 
-// Each prompt must reach the reader before the program waits for its number.
-TEST(Dialogue, ShowsEachPromptBeforeWaiting) {
+// Answers each prompt only once it has arrived, so a prompt still held in a buffer while the
+// program waits for its number shows as a prompt that never came.
+Outcome answer_prompts(std::string_view x_answer, std::string_view y_answer) {
   Child child;
   EXPECT_EQ(child.read_out(4, 5s), "x = ");
-  child.write("3\n");
+  child.write(x_answer);
   EXPECT_EQ(child.read_out(4, 5s), "y = ");
-  child.write("4\n");
-  const Outcome got = child.finish();
-  EXPECT_EQ(got.out, "x = y = " + result_label + "12");
-  EXPECT_EQ(got.status, 0);
+  return child.finish(y_answer);
 }
 
-// A prompt already shown stays ahead of the message when the second read fails.
-TEST(Dialogue, ShowsPromptsBeforeAFailedRead) {
-  Child child;
-  EXPECT_EQ(child.read_out(4, 5s), "x = ");
-  child.write("3\n");
-  EXPECT_EQ(child.read_out(4, 5s), "y = ");
-  const Outcome got = child.finish("four\n");
-  EXPECT_EQ(got.out, "x = y = ");
-  EXPECT_EQ(got.err, "multiply: y: " + not_whole + "\n");
-  EXPECT_EQ(got.status, 1);
+TEST(Dialogue, ShowsEachPromptBeforeWaiting) {
+  expect(product("", "", "12"), answer_prompts("3\n", "4\n"));
+}
+
+TEST(Dialogue, ShowsEachPromptBeforeAFailedRead) {
+  expect(failure("", "", 'y', not_whole), answer_prompts("3\n", "four\n"));
 }
 
 class LostOutput : public testing::TestWithParam<Stdout> {};

@@ -1,5 +1,6 @@
 #include "child.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
