@@ -1,29 +1,62 @@
+#include <array>
+#include <cerrno>
+#include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <limits>
+#include <cstring>
 
 namespace {
 
-// Reads the number just prompted for. On failure it says on standard error which number failed
-// and why, and returns false.
+bool is_blank(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+bool is_digit(int byte) { return byte >= '0' && byte <= '9'; }
+
+// Room for a sign and eleven digits, one more than any 32-bit number has. A read keeps no more:
+// eleven significant digits already put a number out of range, so it drops the digits after them,
+// and a number of any length fits.
+constexpr std::size_t longest = 12;
+
+// Reads the number just prompted for: blanks, an optional sign and the digits, leaving the
+// character after them unread. On failure it says on standard error which number failed and why,
+// and returns false.
 bool read_number(std::int32_t &n, const char *name) {
-  if (std::cin >> n) {
+  // Standard output is flushed before every read, so that the prompt shows while the program waits.
+  std::fflush(stdout);
+  std::array<char, longest> text{};
+  std::size_t length = 0;
+  int next = std::getc(stdin);
+  while (is_blank(next)) {
+    next = std::getc(stdin);
+  }
+  if (next == '+' || next == '-') {
+    if (next == '-') {
+      text[length++] = '-';
+    }
+    next = std::getc(stdin);
+  }
+  const std::size_t first_digit = length;
+  for (; is_digit(next); next = std::getc(stdin)) {
+    // A leading zero is kept only until the next digit takes its place.
+    if (length == first_digit + 1 && text[first_digit] == '0') {
+      --length;
+    }
+    if (length < text.size()) {
+      text[length++] = static_cast<char>(next);
+    }
+  }
+  if (std::ferror(stdin) != 0) {
+    std::fprintf(stderr, "multiply: %s: read error: %s\n", name, std::strerror(errno));
+    return false;
+  }
+  std::ungetc(next, stdin);
+  const std::errc status = std::from_chars(text.data(), text.data() + length, n).ec;
+  if (status == std::errc{}) {
     return true;
   }
-  // A number outside the range leaves the nearest end of the range behind; a read that found no
-  // digits leaves 0.
-  const char *why = "not a whole number";
-  if (n == std::numeric_limits<std::int32_t>::max() ||
-      n == std::numeric_limits<std::int32_t>::min()) {
-    why = "outside -2147483648..2147483647";
-  } else if (std::cin.eof()) {
-    why = "end of input";
-  }
-  // After a first read that ran to the end of the input, no read has flushed the second prompt yet;
-  // flushing it first keeps the prompts ahead of the message where both streams meet.
-  std::cout.flush();
-  std::cerr << "multiply: " << name << ": " << why << '\n';
+  const char *why = status == std::errc::result_out_of_range ? "outside -2147483648..2147483647"
+                    : next == EOF                            ? "end of input"
+                                                             : "not a whole number";
+  std::fprintf(stderr, "multiply: %s: %s\n", name, why);
   return false;
 }
 
@@ -32,11 +65,11 @@ bool read_number(std::int32_t &n, const char *name) {
 int main() {
   std::int32_t x = 0;
   std::int32_t y = 0;
-  std::cout << "x = ";
+  std::fputs("x = ", stdout);
   if (!read_number(x, "x")) {
     return EXIT_FAILURE;
   }
-  std::cout << "y = ";
+  std::fputs("y = ", stdout);
   if (!read_number(y, "y")) {
     return EXIT_FAILURE;
   }
@@ -54,10 +87,14 @@ int main() {
     z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) - addend);
   }
 
-  std::cout << "az eredm\xE9ny " << z;
-  // Flushed here rather than at exit, so that a result that never arrived shows in the status.
-  if (!std::cout.flush()) {
-    std::cerr << "multiply: write error on standard output\n";
+  std::array<char, longest> digits{};
+  const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), z).ptr;
+  std::fputs("az eredm\xE9ny ", stdout);
+  std::fwrite(digits.data(), 1, static_cast<std::size_t>(end - digits.data()), stdout);
+  // Flushed here rather than at exit, so that a result that never arrived shows in the status; the
+  // error indicator also keeps any failure to write a prompt.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fputs("multiply: write error on standard output\n", stderr);
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -5,9 +5,11 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -48,7 +50,7 @@ std::array<int, 2> make_pipe() {
 
 } // namespace
 
-Child::Child(Stdout where, const std::vector<std::string> &args) {
+Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from) {
   open_standard_streams();
   // A program that stops reading early must not kill the test with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
@@ -59,7 +61,20 @@ Child::Child(Stdout where, const std::vector<std::string> &args) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  switch (from) {
+  case Stdin::pipe:
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    break;
+  case Stdin::directory:
+    posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0);
+    break;
+  case Stdin::closed:
+    posix_spawn_file_actions_addclose(&actions, 0);
+    break;
+  case Stdin::write_only:
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_WRONLY, 0);
+    break;
+  }
   switch (where) {
   case Stdout::pipe:
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
@@ -105,6 +120,9 @@ Child::Child(Stdout where, const std::vector<std::string> &args) {
     close_fd(err_);
     errno = rc;
     fail("posix_spawn " + path);
+  }
+  if (from != Stdin::pipe) {
+    close_fd(in_);
   }
   if (where != Stdout::pipe) {
     close_fd(out_);
@@ -188,6 +206,18 @@ std::string Child::read_out(std::size_t n, std::chrono::milliseconds timeout) {
   return got;
 }
 
+long Child::peak_kib() const {
+  // The high-water mark of the memory the program has mapped since its exec; unlike the exit's
+  // resource usage, it does not count the test process's memory from before it.
+  std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) {
+      return std::stol(line.substr(6));
+    }
+  }
+  return -1;
+}
+
 Outcome Child::finish(std::string_view input) {
   // Long enough for a sanitized build to count to 2^31.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -211,8 +241,9 @@ Outcome Child::finish(std::string_view input) {
   return {out_buf_, err_buf_, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
 }
 
-Outcome run(std::string_view input, Stdout where, const std::vector<std::string> &args) {
-  return Child(where, args).finish(input);
+Outcome run(std::string_view input, Stdout where, const std::vector<std::string> &args,
+            Stdin from) {
+  return Child(where, args, from).finish(input);
 }
 
 } // namespace multiply_test

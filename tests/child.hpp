@@ -8,6 +8,9 @@
 
 namespace multiply_test {
 
+// Where the program's standard input comes from: a pipe, or one that cannot be read.
+enum class Stdin { pipe, directory, closed, write_only };
+
 // Where the program's standard output goes.
 enum class Stdout { pipe, dev_full, closed };
 
@@ -21,7 +24,8 @@ struct Outcome {
 // while output is read, so that neither side can block the other.
 class Child {
 public:
-  explicit Child(Stdout where = Stdout::pipe, const std::vector<std::string> &args = {});
+  explicit Child(Stdout where = Stdout::pipe, const std::vector<std::string> &args = {},
+                 Stdin from = Stdin::pipe);
   ~Child();
   Child(const Child &) = delete;
   Child &operator=(const Child &) = delete;
@@ -30,6 +34,9 @@ public:
   void write(std::string_view bytes);
   // Waits up to `timeout` for `n` more bytes of standard output and returns those that came.
   std::string read_out(std::size_t n, std::chrono::milliseconds timeout);
+  // The most memory the program has held at once since it started, in KiB, or -1 where the
+  // system does not tell.
+  long peak_kib() const;
   // Writes `input`, ends standard input, reads to the end and waits for the exit.
   Outcome finish(std::string_view input = {});
 
@@ -49,6 +56,6 @@ private:
 
 // Runs the program once with `input` as its whole standard input.
 Outcome run(std::string_view input, Stdout where = Stdout::pipe,
-            const std::vector<std::string> &args = {});
+            const std::vector<std::string> &args = {}, Stdin from = Stdin::pipe);
 
 } // namespace multiply_test

@@ -119,6 +119,57 @@ TEST(LargeInput, MillionsOfDigits) {
   expect(failure("", digits, 'x', out_of_range));
 }
 
+// Reading a number must not hold on to what it has read. The program is kept waiting for more at
+// each step, so that its memory can be seen while it is still running: 32 million leading zeros,
+// as many blanks, and a number of as many digits take no more memory than the program had at its
+// first prompt.
+TEST(LargeInput, NeedsNoMoreMemoryThanAShortNumber) {
+  Child child;
+  EXPECT_EQ(child.read_out(4, 5s), "x = ");
+  const long at_start = child.peak_kib();
+  if (at_start < 0) {
+    GTEST_SKIP() << "the system does not show a process's peak memory";
+  }
+  const std::size_t length = 32'000'000;
+  child.write(std::string(length, '0') + "7 ");
+  EXPECT_EQ(child.read_out(4, 5s), "y = ");
+  child.write(std::string(length, ' '));
+  EXPECT_LT(child.peak_kib(), at_start + 4096) << "after the leading zeros and the blanks";
+  std::string digits(length, '0');
+  digits[0] = '1';
+  child.write(digits);
+  EXPECT_LT(child.peak_kib(), at_start + 4096) << "after the digits";
+  const Outcome got = child.finish();
+  EXPECT_EQ(got.err, "multiply: y: " + out_of_range + "\n");
+  EXPECT_EQ(got.status, 1);
+}
+
+struct Unreadable {
+  std::string name;
+  Stdin from;
+  std::string reason;
+};
+
+void PrintTo(const Unreadable &u, std::ostream *os) { *os << u.name; }
+
+class UnreadableInput : public testing::TestWithParam<Unreadable> {};
+
+// A standard input that cannot be read is not the end of the input: the message gives the
+// system's reason.
+TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
+  const Outcome got = run("", Stdout::pipe, {}, GetParam().from);
+  EXPECT_EQ(got.out, "x = ");
+  EXPECT_EQ(got.err, "multiply: x: read error: " + GetParam().reason + "\n");
+  EXPECT_EQ(got.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stdin, UnreadableInput,
+    testing::Values(Unreadable{"Directory", Stdin::directory, "Is a directory"},
+                    Unreadable{"Closed", Stdin::closed, "Bad file descriptor"},
+                    Unreadable{"WriteOnly", Stdin::write_only, "Bad file descriptor"}),
+    [](const testing::TestParamInfo<Unreadable> &p) { return p.param.name; });
+
 TEST(Dialogue, IgnoresItsArguments) {
   const Outcome got = run("6 7", Stdout::pipe, {"--help", "-x", "5"});
   EXPECT_EQ(got.out, "x = y = " + result_label + "42");
