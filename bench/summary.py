@@ -1,0 +1,65 @@
+"""Summarises the timer's runs as a markdown table, and checks the start-up goals.
+
+usage: summary.py LIST TIMES
+
+LIST is the timer's list of commands, whose labels are BUILD;INPUT (INPUT empty for the
+references); TIMES holds the timer's lines, a command's index and one run's nanoseconds.
+"""
+
+import statistics
+import sys
+
+NOTHING = "C program that does nothing (static)"
+EXPR = "`expr 1 \\* 2147483647`"
+DEFAULT = "default (static)"
+SHARED = "shared"
+EASIEST = "1 1"
+
+
+def main(list_path, times_path):
+    with open(list_path) as f:
+        labels = [tuple(line.split("|", 1)[0].split(";")) for line in f if line.strip()]
+    runs = [[] for _ in labels]
+    with open(times_path) as f:
+        for line in f:
+            index, nanoseconds = line.split()
+            runs[int(index)].append(int(nanoseconds) / 1e6)
+
+    quartiles = [statistics.quantiles(r, n=4) for r in runs]
+    median = {label: q[1] for label, q in zip(labels, quartiles)}
+    floor = median[NOTHING, ""]
+
+    print("| build | input | median (ms) | middle half of the runs (ms) | runs "
+          "| relative to doing nothing | relative to \"1 1\" |")
+    print("|---|---|---:|---|---:|---:|---:|")
+    for (build, given), (q1, q2, q3), r in zip(labels, quartiles, runs):
+        easiest = median.get((build, EASIEST))
+        to_easiest = f"{q2 / easiest:.3f}" if given and easiest else ""
+        print(f"| {build} | {given} | {q2:.3f} | {q1:.3f} – {q3:.3f} | {len(r)} "
+              f"| {q2 / floor:.3f} | {to_easiest} |")
+
+    def worst(build):
+        return max(t for (b, g), t in median.items() if b == build)
+
+    default = worst(DEFAULT) / floor
+    shared = worst(SHARED) / floor
+    spread = max(worst(b) / median[b, EASIEST] for b in (DEFAULT, SHARED))
+    to_expr = worst(DEFAULT) / median[EXPR, ""]
+    print()
+    print(f"Slowest input, relative to the program that does nothing: default build {default:.3f}, "
+          f"shared build {shared:.3f}; at most {spread:.3f} times the easiest input; the default "
+          f"build takes {to_expr:.3f} of the time of expr.")
+    print()
+    goals = [
+        ("default build within 1.04 times doing nothing", default <= 1.04),
+        ("shared build within 1.6 times doing nothing", shared <= 1.6),
+        ("worst input within 1.03 times the easiest", spread <= 1.03),
+        ("default build under half the time of expr", to_expr < 0.5),
+    ]
+    for goal, met in goals:
+        print(f"- {goal}: {'met' if met else 'MISSED'}")
+    return 0 if all(met for _, met in goals) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
