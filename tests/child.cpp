@@ -1,11 +1,14 @@
 #include "child.hpp"
 
+#include "command.hpp"
+
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -42,8 +45,10 @@ void open_standard_streams() {
 
 std::array<int, 2> make_pipe() {
   std::array<int, 2> fds{};
-  if (::pipe2(fds.data(), O_CLOEXEC) == -1) {
-    fail("pipe2");
+  // The tests start no threads, so the descriptors cannot leak between pipe and fcntl.
+  if (::pipe(fds.data()) == -1 || ::fcntl(fds[0], F_SETFD, FD_CLOEXEC) == -1 ||
+      ::fcntl(fds[1], F_SETFD, FD_CLOEXEC) == -1) {
+    fail("pipe");
   }
   return fds;
 }
@@ -97,15 +102,15 @@ Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from) {
   posix_spawnattr_setsigdefault(&attr, &signals);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
-  std::string path = MULTIPLY_PATH;
-  std::vector<char *> argv{path.data()};
-  std::vector<std::string> copies = args;
-  for (auto &arg : copies) {
-    argv.push_back(arg.data());
+  std::vector<std::string> words(std::begin(command::words), std::end(command::words) - 1);
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char *> argv;
+  for (auto &word : words) {
+    argv.push_back(word.data());
   }
   argv.push_back(nullptr);
 
-  const int rc = posix_spawn(&pid_, path.c_str(), &actions, &attr, argv.data(), environ);
+  const int rc = posix_spawnp(&pid_, argv[0], &actions, &attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   ::close(in[0]);
@@ -119,7 +124,7 @@ Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from) {
     close_fd(out_);
     close_fd(err_);
     errno = rc;
-    fail("posix_spawn " + path);
+    fail("posix_spawn " + words[0]);
   }
   if (from != Stdin::pipe) {
     close_fd(in_);
@@ -238,6 +243,12 @@ Outcome Child::finish(std::string_view input) {
     fail("waitpid");
   }
   pid_ = -1;
+  if (command::windows) {
+    // Windows ends the lines of standard error with CR LF; standard output has no line ends.
+    for (std::size_t at = 0; (at = err_buf_.find("\r\n", at)) != std::string::npos; ++at) {
+      err_buf_.erase(at, 1);
+    }
+  }
   return {out_buf_, err_buf_, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
 }
 

@@ -1,4 +1,5 @@
 #include "child.hpp"
+#include "command.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -95,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         failure("OneAboveMax", "2147483648 1", 'x', out_of_range),
         failure("OneBelowMin", "-2147483649 1", 'x', out_of_range),
         failure("FarAboveMaxForY", "3 99999999999999999999999", 'y', out_of_range),
-        failure("FarBelowMinAtEnd", "3 -99999999999999999999999", 'y', out_of_range)),
+        failure("FarBelowMinAtEnd", "3 -99999999999999999999999", 'y', out_of_range),
+        // Ctrl-Z ends text input on Windows, as its users expect; elsewhere it is just a byte.
+        failure("CtrlZ",
+                "5\x1A"
+                "7 3",
+                'y', command::windows ? ended : not_whole)),
     name_of);
 
 // Megabytes of input, more than any buffer or pipe holds at once. Built inside the tests so that
@@ -159,7 +165,13 @@ class UnreadableInput : public testing::TestWithParam<Unreadable> {};
 TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
   const Outcome got = run("", Stdout::pipe, {}, GetParam().from);
   EXPECT_EQ(got.out, "x = ");
-  EXPECT_EQ(got.err, "multiply: x: read error: " + GetParam().reason + "\n");
+  const std::string message = "multiply: x: read error: ";
+  if (command::windows) {
+    // Windows gives reasons of its own, and an emulator others again.
+    EXPECT_TRUE(got.err.starts_with(message) && got.err.size() > message.size() + 1) << got.err;
+  } else {
+    EXPECT_EQ(got.err, message + GetParam().reason + "\n");
+  }
   EXPECT_EQ(got.status, 1);
 }
 

@@ -1,3 +1,5 @@
+#include "command.hpp"
+
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -6,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <poll.h>
-#include <pty.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,37 +15,43 @@
 #include <unistd.h>
 #include <utility>
 #include <vector>
+#if __has_include(<pty.h>)
+#include <pty.h>
+#else
+#include <util.h>
+#endif
 
 namespace {
 
 using namespace std::chrono_literals;
+namespace command = multiply_test::command;
 
 const std::string result_label = "az eredm\xE9ny ";
 
 // The program on a pseudo-terminal, as a person at a keyboard has it: what is typed is echoed by
 // the terminal, and the screen is the output of both the program and the echo.
-class Terminal {
+class Screen {
 public:
-  Terminal() {
+  Screen() {
     pid_ = ::forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == -1) {
       throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
     }
     if (pid_ == 0) {
       std::signal(SIGPIPE, SIG_DFL);
-      ::execl(MULTIPLY_PATH, MULTIPLY_PATH, nullptr);
+      ::execl(command::words[0], command::words[0], nullptr);
       ::_exit(127);
     }
   }
-  ~Terminal() {
+  ~Screen() {
     ::close(master_);
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
   }
-  Terminal(const Terminal &) = delete;
-  Terminal &operator=(const Terminal &) = delete;
+  Screen(const Screen &) = delete;
+  Screen &operator=(const Screen &) = delete;
 
   void type(std::string_view keys) {
     while (!keys.empty()) {
@@ -96,8 +103,22 @@ private:
   bool open_ = true;
 };
 
-TEST(Terminal, ShowsEachPromptAndTheResult) {
-  Terminal t;
+// The sessions start the program themselves, on a terminal of their own: another program named for
+// the pipe tests may need an emulator that draws a console of its own there.
+template <class Base> class OnTerminal : public Base {
+protected:
+  void SetUp() override {
+    if (!command::native) {
+      GTEST_SKIP() << "the terminal sessions run only the multiply built here, not "
+                   << command::words[0];
+    }
+  }
+};
+
+using Terminal = OnTerminal<testing::Test>;
+
+TEST_F(Terminal, ShowsEachPromptAndTheResult) {
+  Screen t;
   EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
   // Nothing more comes and the program is still there: it waits for the number.
   EXPECT_EQ(t.read_until("", 300ms), "");
@@ -123,11 +144,11 @@ struct Session {
 void PrintTo(const Session &s, std::ostream *os) { *os << s.name; }
 std::string name_of(const testing::TestParamInfo<Session> &p) { return p.param.name; }
 
-class Typed : public testing::TestWithParam<Session> {};
+class Typed : public OnTerminal<testing::TestWithParam<Session>> {};
 
 TEST_P(Typed, EndsWithoutAResult) {
   const Session &s = GetParam();
-  Terminal t;
+  Screen t;
   EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
   for (const auto &[keys, shows] : s.steps) {
     t.type(keys);
