@@ -6,6 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <clocale>
+#include <langinfo.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 bool is_blank(int byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
@@ -60,6 +69,33 @@ bool read_number(std::int32_t &n, const char *name) {
   return false;
 }
 
+// Writes the result label. Pipes and files get its é as the single byte 0xE9, which the programs
+// reading them rely on; a terminal that would not show that byte gets the é in a form it shows.
+void write_label() {
+#ifdef _WIN32
+  // A console shows bytes through its code page, and few code pages have é at 0xE9; as UTF-16
+  // every console shows it.
+  HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (GetConsoleMode(console, &mode) != 0) {
+    static constexpr wchar_t label[] = L"az eredm\u00E9ny ";
+    DWORD written = 0;
+    std::fflush(stdout); // what stdout holds comes first
+    if (WriteConsoleW(console, label, std::size(label) - 1, &written, nullptr) != 0) {
+      return;
+    }
+  }
+#else
+  // The locale is looked at only here, and only for the terminal's character set.
+  if (isatty(STDOUT_FILENO) != 0 && std::setlocale(LC_CTYPE, "") != nullptr &&
+      std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+    std::fputs("az eredm\xC3\xA9ny ", stdout);
+    return;
+  }
+#endif
+  std::fputs("az eredm\xE9ny ", stdout);
+}
+
 } // namespace
 
 int main() {
@@ -89,7 +125,7 @@ int main() {
 
   std::array<char, longest> digits{};
   const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), z).ptr;
-  std::fputs("az eredm\xE9ny ", stdout);
+  write_label();
   std::fwrite(digits.data(), 1, static_cast<std::size_t>(end - digits.data()), stdout);
   // Flushed here rather than at exit, so that a result that never arrived shows in the status; the
   // error indicator also keeps any failure to write a prompt.

@@ -1,7 +1,9 @@
 #include "child.hpp"
 #include "command.hpp"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -181,6 +183,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Unreadable{"Closed", Stdin::closed, "Bad file descriptor"},
                     Unreadable{"WriteOnly", Stdin::write_only, "Bad file descriptor"}),
     [](const testing::TestParamInfo<Unreadable> &p) { return p.param.name; });
+
+// Sets an environment variable of the tests, and so of the programs they start, for one scope;
+// nullptr removes it.
+class ScopedVariable {
+public:
+  ScopedVariable(const char *name, const char *value) : name_(name) {
+    if (const char *old = std::getenv(name); old != nullptr) {
+      old_ = old;
+    }
+    value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~ScopedVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+  ScopedVariable(const ScopedVariable &) = delete;
+  ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+  const char *name_;
+  std::optional<std::string> old_;
+};
+
+// Only a terminal gets the label in UTF-8: the programs that read a pipe rely on the byte 0xE9.
+TEST(Dialogue, WritesTheByteE9ToAPipeInAUtf8Locale) {
+  const ScopedVariable all("LC_ALL", nullptr);
+  const ScopedVariable ctype("LC_CTYPE", nullptr);
+  const ScopedVariable lang("LANG", "C.UTF-8");
+  expect(product("", "6 7", "42"));
+}
 
 TEST(Dialogue, IgnoresItsArguments) {
   const Outcome got = run("6 7", Stdout::pipe, {"--help", "-x", "5"});

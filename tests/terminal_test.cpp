@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <poll.h>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,19 +28,30 @@ using namespace std::chrono_literals;
 namespace command = multiply_test::command;
 
 const std::string result_label = "az eredm\xE9ny ";
+const std::string utf8_label = "az eredm\xC3\xA9ny ";
+
+// Locale variables for the program: a value, or nullptr to remove the variable.
+using Locale = std::vector<std::pair<const char *, const char *>>;
+
+// The locale the sessions run in unless they say otherwise, whatever the tests' own environment.
+const Locale c_locale{{"LC_ALL", "C"}};
+const Locale utf8_locale{{"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}, {"LANG", "C.UTF-8"}};
 
 // The program on a pseudo-terminal, as a person at a keyboard has it: what is typed is echoed by
 // the terminal, and the screen is the output of both the program and the echo.
 class Screen {
 public:
-  Screen() {
+  explicit Screen(const Locale &locale = c_locale, const char *const *words = command::words) {
     pid_ = ::forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == -1) {
       throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
     }
     if (pid_ == 0) {
       std::signal(SIGPIPE, SIG_DFL);
-      ::execl(command::words[0], command::words[0], nullptr);
+      for (const auto &[name, value] : locale) {
+        value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+      }
+      ::execvp(words[0], const_cast<char *const *>(words));
       ::_exit(127);
     }
   }
@@ -131,6 +143,37 @@ TEST_F(Terminal, ShowsEachPromptAndTheResult) {
   EXPECT_EQ(status, 0);
 }
 
+struct LabelCase {
+  std::string name;
+  Locale locale;
+  std::string label;
+};
+
+void PrintTo(const LabelCase &c, std::ostream *os) { *os << c.name; }
+
+class Label : public OnTerminal<testing::TestWithParam<LabelCase>> {};
+
+// A UTF-8 terminal cannot show the byte 0xE9, so it gets the é in UTF-8; every other terminal
+// keeps the byte.
+TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
+  Screen t(GetParam().locale);
+  EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
+  t.type("6 7\r");
+  const auto [screen, status] = t.finish();
+  EXPECT_EQ(screen, "6 7\r\ny = " + GetParam().label + "42");
+  EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminal, Label,
+    testing::Values(LabelCase{"Utf8", utf8_locale, utf8_label},
+                    LabelCase{
+                        "LcAllCOverUtf8", {{"LC_ALL", "C"}, {"LANG", "C.UTF-8"}}, result_label},
+                    LabelCase{"NoLocaleSet",
+                              {{"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}, {"LANG", nullptr}},
+                              result_label}),
+    [](const testing::TestParamInfo<LabelCase> &p) { return p.param.name; });
+
 // What is typed, a piece at a time, and what the screen shows after each piece; then the last
 // keys, the rest of the screen once the program has ended, and its exit status.
 struct Session {
@@ -174,5 +217,32 @@ INSTANTIATE_TEST_SUITE_P(
         Session{
             "CtrlDRightAfterX", {{"5\x04", "5"}}, "\x04", "y = multiply: y: end of input\r\n", 1}),
     name_of);
+
+// A Windows program on a terminal, under wine: wine gives it a console, which it draws on the
+// terminal with escape sequences and cursor moves in place of some blanks, so only the label's
+// letters are looked for, with the escape sequences and blanks taken out. Wine ignores the
+// console's code page and shows the byte 0xE9 as é as well, so this cannot tell the console's
+// UTF-16 from the byte that a Windows console would show through its code page: it shows that the
+// label reads right on the console and that the dialogue ends as it should.
+TEST(WindowsConsole, ShowsTheLabelInTheTerminalsCharacters) {
+  if (!command::windows) {
+    GTEST_SKIP() << "needs a Windows program";
+  }
+  Screen t(utf8_locale, command::words);
+  const std::regex drawing("\x1b\\[[0-9;?]*[A-Za-z]|\x1b\\][^\x07]*\x07| ");
+  std::string screen;
+  // What is typed before the console is drawn is lost, so the keys wait for the first prompt.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (std::regex_replace(screen, drawing, "").find("x=") == std::string::npos &&
+         std::chrono::steady_clock::now() < deadline) {
+    screen += t.read_until("", 100ms);
+  }
+  t.type("6 7\r");
+  const auto [rest, status] = t.finish();
+  const std::string text = std::regex_replace(screen + rest, drawing, "");
+  EXPECT_NE(text.find("azeredm\xC3\xA9ny"), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("42")) << text;
+  EXPECT_EQ(status, 0);
+}
 
 } // namespace
