@@ -81,7 +81,8 @@ void write_label() {
     static constexpr wchar_t label[] = L"az eredm\u00E9ny ";
     DWORD written = 0;
     std::fflush(stdout); // what stdout holds comes first
-    if (WriteConsoleW(console, label, std::size(label) - 1, &written, nullptr) != 0) {
+    if (WriteConsoleW(console, label, static_cast<DWORD>(std::size(label) - 1), &written,
+                      nullptr) != 0) {
       return;
     }
   }
