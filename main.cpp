@@ -25,12 +25,22 @@ bool is_digit(int byte) { return byte >= '0' && byte <= '9'; }
 // and a number of any length fits.
 constexpr std::size_t longest = 12;
 
+// errno of the first write to standard output that failed, or 0. The stream's error indicator stays
+// set after a failure, but errno by the end of the run may tell of something else.
+int write_failure = 0;
+
+void flush_output() {
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout) != 0) && write_failure == 0) {
+    write_failure = errno != 0 ? errno : EIO;
+  }
+}
+
 // Reads the number just prompted for: blanks, an optional sign and the digits, leaving the
 // character after them unread. On failure it says on standard error which number failed and why,
 // and returns false.
 bool read_number(std::int32_t &n, const char *name) {
   // Standard output is flushed before every read, so that the prompt shows while the program waits.
-  std::fflush(stdout);
+  flush_output();
   std::array<char, longest> text{};
   std::size_t length = 0;
   int next = std::getc(stdin);
@@ -80,7 +90,7 @@ void write_label() {
   if (GetConsoleMode(console, &mode) != 0) {
     static constexpr wchar_t label[] = L"az eredm\u00E9ny ";
     DWORD written = 0;
-    std::fflush(stdout); // what stdout holds comes first
+    flush_output(); // what stdout holds comes first
     if (WriteConsoleW(console, label, static_cast<DWORD>(std::size(label) - 1), &written,
                       nullptr) != 0) {
       return;
@@ -128,10 +138,10 @@ int main() {
   const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), z).ptr;
   write_label();
   std::fwrite(digits.data(), 1, static_cast<std::size_t>(end - digits.data()), stdout);
-  // Flushed here rather than at exit, so that a result that never arrived shows in the status; the
-  // error indicator also keeps any failure to write a prompt.
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    std::fputs("multiply: write error on standard output\n", stderr);
+  // Flushed here rather than at exit, so that a result that never arrived shows in the status.
+  flush_output();
+  if (write_failure != 0) {
+    std::fprintf(stderr, "multiply: write error: %s\n", std::strerror(write_failure));
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

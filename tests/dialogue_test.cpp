@@ -152,6 +152,16 @@ TEST(LargeInput, NeedsNoMoreMemoryThanAShortNumber) {
   EXPECT_EQ(got.status, 1);
 }
 
+// One line on standard error: `message` and then the system's reason for a failure.
+void expect_reason(const std::string &err, const std::string &message, const std::string &reason) {
+  if (command::windows) {
+    // Windows gives reasons of its own, and an emulator others again.
+    EXPECT_TRUE(err.starts_with(message) && err.size() > message.size() + 1) << err;
+  } else {
+    EXPECT_EQ(err, message + reason + "\n");
+  }
+}
+
 struct Unreadable {
   std::string name;
   Stdin from;
@@ -167,13 +177,7 @@ class UnreadableInput : public testing::TestWithParam<Unreadable> {};
 TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
   const Outcome got = run("", Stdout::pipe, {}, GetParam().from);
   EXPECT_EQ(got.out, "x = ");
-  const std::string message = "multiply: x: read error: ";
-  if (command::windows) {
-    // Windows gives reasons of its own, and an emulator others again.
-    EXPECT_TRUE(got.err.starts_with(message) && got.err.size() > message.size() + 1) << got.err;
-  } else {
-    EXPECT_EQ(got.err, message + GetParam().reason + "\n");
-  }
+  expect_reason(got.err, "multiply: x: read error: ", GetParam().reason);
   EXPECT_EQ(got.status, 1);
 }
 
@@ -236,20 +240,27 @@ TEST(Dialogue, ShowsEachPromptBeforeAFailedRead) {
   expect(failure("", "", 'y', not_whole), answer_prompts("3\n", "four\n"));
 }
 
-class LostOutput : public testing::TestWithParam<Stdout> {};
+struct Lost {
+  std::string name;
+  Stdout where;
+  std::string reason;
+};
 
-TEST_P(LostOutput, IsReportedAsAFailure) {
-  const Outcome got = run("3 4", GetParam());
-  EXPECT_EQ(got.err, "multiply: write error on standard output\n");
+void PrintTo(const Lost &l, std::ostream *os) { *os << l.name; }
+
+class LostOutput : public testing::TestWithParam<Lost> {};
+
+TEST_P(LostOutput, IsReportedWithTheSystemsReason) {
+  const Outcome got = run("3 4", GetParam().where);
+  expect_reason(got.err, "multiply: write error: ", GetParam().reason);
   EXPECT_EQ(got.status, 1);
 }
 
-std::string stdout_name(const testing::TestParamInfo<Stdout> &p) {
-  return p.param == Stdout::dev_full ? "DevFull" : "Closed";
-}
-
-INSTANTIATE_TEST_SUITE_P(Stdout, LostOutput, testing::Values(Stdout::dev_full, Stdout::closed),
-                         stdout_name);
+INSTANTIATE_TEST_SUITE_P(Stdout, LostOutput,
+                         testing::Values(Lost{"DevFull", Stdout::dev_full,
+                                              "No space left on device"},
+                                         Lost{"Closed", Stdout::closed, "Bad file descriptor"}),
+                         [](const testing::TestParamInfo<Lost> &p) { return p.param.name; });
 
 } // namespace
 } // namespace multiply_test
