@@ -8,6 +8,7 @@ references); TIMES holds the timer's lines, a command's index and one run's nano
 
 import statistics
 import sys
+import textwrap
 
 NOTHING = "C program that does nothing (static)"
 EXPR = "`expr 1 \\* 2147483647`"
@@ -29,8 +30,7 @@ def main(list_path, times_path):
     median = {label: q[1] for label, q in zip(labels, quartiles)}
     floor = median[NOTHING, ""]
 
-    print("| build | input | median (ms) | middle half of the runs (ms) | runs "
-          "| relative to doing nothing | relative to \"1 1\" |")
+    print("| build | input | median (ms) | middle half (ms) | runs | vs nothing | vs \"1 1\" |")
     print("|---|---|---:|---|---:|---:|---:|")
     for (build, given), (q1, q2, q3), r in zip(labels, quartiles, runs):
         easiest = median.get((build, EASIEST))
@@ -46,9 +46,10 @@ def main(list_path, times_path):
     spread = max(worst(b) / median[b, EASIEST] for b in (DEFAULT, SHARED))
     to_expr = worst(DEFAULT) / median[EXPR, ""]
     print()
-    print(f"Slowest input, relative to the program that does nothing: default build {default:.3f}, "
-          f"shared build {shared:.3f}; at most {spread:.3f} times the easiest input; the default "
-          f"build takes {to_expr:.3f} of the time of expr.")
+    print(textwrap.fill(
+        f"Slowest input, relative to the program that does nothing: default build {default:.3f}, "
+        f"shared build {shared:.3f}; at most {spread:.3f} times the easiest input; the default "
+        f"build takes {to_expr:.3f} of the time of expr.", width=100))
     print()
     goals = [
         ("default build within 1.04 times doing nothing", default <= 1.04),
