@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -55,7 +56,12 @@ std::array<int, 2> make_pipe() {
 
 } // namespace
 
-Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from) {
+Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from)
+    : where_(where), args_(args), from_(from) {
+  spawn();
+}
+
+void Child::spawn() {
   open_standard_streams();
   // A program that stops reading early must not kill the test with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
@@ -66,7 +72,7 @@ Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  switch (from) {
+  switch (from_) {
   case Stdin::pipe:
     posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     break;
@@ -80,7 +86,7 @@ Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from) {
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_WRONLY, 0);
     break;
   }
-  switch (where) {
+  switch (where_) {
   case Stdout::pipe:
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     break;
@@ -103,7 +109,7 @@ Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from) {
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
   std::vector<std::string> words(std::begin(command::words), std::end(command::words) - 1);
-  words.insert(words.end(), args.begin(), args.end());
+  words.insert(words.end(), args_.begin(), args_.end());
   std::vector<char *> argv;
   for (auto &word : words) {
     argv.push_back(word.data());
@@ -126,10 +132,10 @@ Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from) {
     errno = rc;
     fail("posix_spawn " + words[0]);
   }
-  if (from != Stdin::pipe) {
+  if (from_ != Stdin::pipe) {
     close_fd(in_);
   }
-  if (where != Stdout::pipe) {
+  if (where_ != Stdout::pipe) {
     close_fd(out_);
   }
 }
@@ -192,7 +198,40 @@ void Child::pump(std::string_view &pending, Done done,
   }
 }
 
+int Child::reap() {
+  if (!status_) {
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) == -1) {
+      fail("waitpid");
+    }
+    pid_ = -1;
+    status_ = status;
+  }
+  return *status_;
+}
+
+bool Child::started_again() {
+  if (!command::emulated || retried_ || written_ || out_ >= 0 || err_ >= 0 || !out_buf_.empty() ||
+      !err_buf_.empty()) {
+    return false;
+  }
+  const int status = reap();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) {
+    return false;
+  }
+  std::fprintf(stderr,
+               "multiply_test: %s ended with status 1 and wrote nothing, as when it fails to start "
+               "the program; starting it once more\n",
+               command::words[0]);
+  retried_ = true;
+  status_.reset();
+  close_fd(in_);
+  spawn();
+  return true;
+}
+
 void Child::write(std::string_view bytes) {
+  written_ = written_ || !bytes.empty();
   pump(
       bytes, [&] { return bytes.empty(); },
       std::chrono::steady_clock::now() + std::chrono::seconds(10));
@@ -202,10 +241,12 @@ void Child::write(std::string_view bytes) {
 }
 
 std::string Child::read_out(std::size_t n, std::chrono::milliseconds timeout) {
-  std::string_view none;
-  pump(
-      none, [&] { return out_buf_.size() >= out_seen_ + n; },
-      std::chrono::steady_clock::now() + timeout);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  do {
+    std::string_view none;
+    pump(
+        none, [&] { return out_buf_.size() >= out_seen_ + n; }, deadline);
+  } while (started_again());
   std::string got = out_buf_.substr(out_seen_, n);
   out_seen_ += got.size();
   return got;
@@ -226,23 +267,22 @@ long Child::peak_kib() const {
 Outcome Child::finish(std::string_view input) {
   // Long enough for a sanitized build to count to 2^31.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  pump(
-      input,
-      [&] {
-        if (input.empty()) {
-          close_fd(in_);
-        }
-        return out_ < 0 && err_ < 0;
-      },
-      deadline);
+  do {
+    std::string_view pending = input;
+    pump(
+        pending,
+        [&] {
+          if (pending.empty()) {
+            close_fd(in_);
+          }
+          return out_ < 0 && err_ < 0;
+        },
+        deadline);
+  } while (started_again());
   if (out_ >= 0 || err_ >= 0) {
     throw std::runtime_error("the program did not finish in time");
   }
-  int status = 0;
-  if (::waitpid(pid_, &status, 0) == -1) {
-    fail("waitpid");
-  }
-  pid_ = -1;
+  const int status = reap();
   if (command::windows) {
     // Windows ends the lines of standard error with CR LF; standard output has no line ends.
     for (std::size_t at = 0; (at = err_buf_.find("\r\n", at)) != std::string::npos; ++at) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -22,6 +23,12 @@ struct Outcome {
 
 // The built program running as a child, with pipes on its standard streams. Input is written
 // while output is read, so that neither side can block the other.
+//
+// An emulator now and then fails to start a program at all: the run ends with status 1 and nothing
+// on either stream, which the program itself never does, as it writes its first prompt before
+// anything else and any failure leaves a line on standard error. Under an emulator, a run that ends
+// so before any input was written to it is started once more, and the test says so on its
+// standard error.
 class Child {
 public:
   explicit Child(Stdout where = Stdout::pipe, const std::vector<std::string> &args = {},
@@ -41,10 +48,22 @@ public:
   Outcome finish(std::string_view input = {});
 
 private:
+  void spawn();
+  // Waits for the program to end, once, and returns its wait status.
+  int reap();
+  // Whether the program has ended as an emulator that failed to start it ends, and was started
+  // again for it.
+  bool started_again();
   // Moves bytes until `done` holds, the program closes its output, or the deadline passes.
   template <class Done>
   void pump(std::string_view &pending, Done done, std::chrono::steady_clock::time_point deadline);
 
+  Stdout where_;
+  std::vector<std::string> args_;
+  Stdin from_;
+  bool written_ = false; // whether input has been written to the program
+  bool retried_ = false;
+  std::optional<int> status_; // the wait status, once the program has been reaped
   pid_t pid_ = -1;
   int in_ = -1;
   int out_ = -1;
