@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -218,28 +220,45 @@ INSTANTIATE_TEST_SUITE_P(
             "CtrlDRightAfterX", {{"5\x04", "5"}}, "\x04", "y = multiply: y: end of input\r\n", 1}),
     name_of);
 
-// A Windows program on a terminal, under wine: wine gives it a console, which it draws on the
-// terminal with escape sequences and cursor moves in place of some blanks, so only the label's
-// letters are looked for, with the escape sequences and blanks taken out. Wine ignores the
-// console's code page and shows the byte 0xE9 as é as well, so this cannot tell the console's
-// UTF-16 from the byte that a Windows console would show through its code page: it shows that the
-// label reads right on the console and that the dialogue ends as it should.
-TEST(WindowsConsole, ShowsTheLabelInTheTerminalsCharacters) {
-  if (!command::windows) {
-    GTEST_SKIP() << "needs a Windows program";
-  }
+// Wine draws its console with escape sequences, and with cursor moves in place of some blanks.
+const std::regex drawing("\x1b\\[[0-9;?]*[A-Za-z]|\x1b\\][^\x07]*\x07| ");
+
+// One session of the Windows program on a terminal, 6 and 7 typed: the screen and the exit status.
+std::pair<std::string, int> console_session() {
   Screen t(utf8_locale, command::words);
-  const std::regex drawing("\x1b\\[[0-9;?]*[A-Za-z]|\x1b\\][^\x07]*\x07| ");
   std::string screen;
   // What is typed before the console is drawn is lost, so the keys wait for the first prompt.
   const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (std::regex_replace(screen, drawing, "").find("x=") == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline) {
+         std::chrono::steady_clock::now() < deadline && t.running()) {
     screen += t.read_until("", 100ms);
   }
-  t.type("6 7\r");
+  if (!screen.empty()) {
+    t.type("6 7\r");
+  }
   const auto [rest, status] = t.finish();
-  const std::string text = std::regex_replace(screen + rest, drawing, "");
+  return {screen + rest, status};
+}
+
+// A Windows program on a terminal, under wine: wine gives it a console, which it draws on the
+// terminal, so only the label's letters are looked for, with the escape sequences and blanks taken
+// out. Wine ignores the console's code page and shows the byte 0xE9 as é as well, so this cannot
+// tell the console's UTF-16 from the byte that a Windows console would show through its code page:
+// it shows that the label reads right on the console and that the dialogue ends as it should.
+TEST(WindowsConsole, ShowsTheLabelInTheTerminalsCharacters) {
+  if (!command::windows) {
+    GTEST_SKIP() << "needs a Windows program";
+  }
+  auto [screen, status] = console_session();
+  if (screen.empty() && status == 1) {
+    // Wine failed to start the program, as it now and then does (see child.hpp).
+    std::fprintf(stderr,
+                 "multiply_test: %s showed nothing and ended with status 1, as when it fails to "
+                 "start the program; starting it once more\n",
+                 command::words[0]);
+    std::tie(screen, status) = console_session();
+  }
+  const std::string text = std::regex_replace(screen, drawing, "");
   EXPECT_NE(text.find("azeredm\xC3\xA9ny"), std::string::npos) << text;
   EXPECT_TRUE(text.ends_with("42")) << text;
   EXPECT_EQ(status, 0);
