@@ -162,20 +162,25 @@ void expect_reason(const std::string &err, const std::string &message, const std
   }
 }
 
-struct Unreadable {
+// A standard stream that the program cannot use, and the system's reason for it.
+template <class Where> struct Broken {
   std::string name;
-  Stdin from;
+  Where where;
   std::string reason;
 };
 
-void PrintTo(const Unreadable &u, std::ostream *os) { *os << u.name; }
+template <class Where> void PrintTo(const Broken<Where> &b, std::ostream *os) { *os << b.name; }
 
-class UnreadableInput : public testing::TestWithParam<Unreadable> {};
+template <class Where> std::string broken_name(const testing::TestParamInfo<Broken<Where>> &p) {
+  return p.param.name;
+}
+
+class UnreadableInput : public testing::TestWithParam<Broken<Stdin>> {};
 
 // A standard input that cannot be read is not the end of the input: the message gives the
 // system's reason.
 TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
-  const Outcome got = run("", Stdout::pipe, {}, GetParam().from);
+  const Outcome got = run("", Stdout::pipe, {}, GetParam().where);
   EXPECT_EQ(got.out, "x = ");
   expect_reason(got.err, "multiply: x: read error: ", GetParam().reason);
   EXPECT_EQ(got.status, 1);
@@ -183,10 +188,10 @@ TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stdin, UnreadableInput,
-    testing::Values(Unreadable{"Directory", Stdin::directory, "Is a directory"},
-                    Unreadable{"Closed", Stdin::closed, "Bad file descriptor"},
-                    Unreadable{"WriteOnly", Stdin::write_only, "Bad file descriptor"}),
-    [](const testing::TestParamInfo<Unreadable> &p) { return p.param.name; });
+    testing::Values(Broken<Stdin>{"Directory", Stdin::directory, "Is a directory"},
+                    Broken<Stdin>{"Closed", Stdin::closed, "Bad file descriptor"},
+                    Broken<Stdin>{"WriteOnly", Stdin::write_only, "Bad file descriptor"}),
+    broken_name<Stdin>);
 
 // Sets an environment variable of the tests, and so of the programs they start, for one scope;
 // nullptr removes it.
@@ -240,15 +245,7 @@ TEST(Dialogue, ShowsEachPromptBeforeAFailedRead) {
   expect(failure("", "", 'y', not_whole), answer_prompts("3\n", "four\n"));
 }
 
-struct Lost {
-  std::string name;
-  Stdout where;
-  std::string reason;
-};
-
-void PrintTo(const Lost &l, std::ostream *os) { *os << l.name; }
-
-class LostOutput : public testing::TestWithParam<Lost> {};
+class LostOutput : public testing::TestWithParam<Broken<Stdout>> {};
 
 TEST_P(LostOutput, IsReportedWithTheSystemsReason) {
   const Outcome got = run("3 4", GetParam().where);
@@ -256,11 +253,11 @@ TEST_P(LostOutput, IsReportedWithTheSystemsReason) {
   EXPECT_EQ(got.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stdout, LostOutput,
-                         testing::Values(Lost{"DevFull", Stdout::dev_full,
-                                              "No space left on device"},
-                                         Lost{"Closed", Stdout::closed, "Bad file descriptor"}),
-                         [](const testing::TestParamInfo<Lost> &p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Stdout, LostOutput,
+    testing::Values(Broken<Stdout>{"DevFull", Stdout::dev_full, "No space left on device"},
+                    Broken<Stdout>{"Closed", Stdout::closed, "Bad file descriptor"}),
+    broken_name<Stdout>);
 
 } // namespace
 } // namespace multiply_test
