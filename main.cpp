@@ -10,8 +10,10 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
+#include <algorithm>
 #include <clocale>
 #include <langinfo.h>
+#include <string_view>
 #include <unistd.h>
 #endif
 
@@ -79,6 +81,50 @@ bool read_number(std::int32_t &n, const char *name) {
   return false;
 }
 
+#ifndef _WIN32
+// Whether a character set's name is UTF-8 in one of its usual spellings, in any case.
+bool is_utf8(std::string_view codeset) {
+  const auto same = [](char byte, char lower) {
+    return (byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte) == lower;
+  };
+  return std::ranges::equal(codeset, std::string_view("utf-8"), same) ||
+         std::ranges::equal(codeset, std::string_view("utf8"), same);
+}
+
+// Whether the terminal on standard output shows UTF-8, as far as its locale tells: the first of
+// LC_ALL, LC_CTYPE and LANG that is set and not empty.
+bool terminal_shows_utf8() {
+  const char *name = nullptr;
+  for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    name = std::getenv(variable);
+    if (name != nullptr && *name != '\0') {
+      break;
+    }
+    name = nullptr;
+  }
+  // The C locale is what a process gets when nothing was set up, and says nothing about the
+  // terminal, which nowadays is UTF-8 nearly everywhere.
+  if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
+    return true;
+  }
+  // setlocale reads the same variables in the same order.
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    return is_utf8(nl_langinfo(CODESET));
+  }
+  // A locale that is not installed, or whose files a static program cannot use, still names its
+  // character set: language[_territory][.codeset][@modifier]. One that names none is taken as
+  // UTF-8.
+  std::string_view codeset(name);
+  const std::size_t dot = codeset.find('.');
+  if (dot == std::string_view::npos) {
+    return true;
+  }
+  codeset = codeset.substr(dot + 1);
+  codeset = codeset.substr(0, codeset.find('@'));
+  return codeset.empty() || is_utf8(codeset);
+}
+#endif
+
 // Writes the result label. Pipes and files get its é as the single byte 0xE9, which the programs
 // reading them rely on; a terminal that would not show that byte gets the é in a form it shows.
 void write_label() {
@@ -98,8 +144,7 @@ void write_label() {
   }
 #else
   // The locale is looked at only here, and only for the terminal's character set.
-  if (isatty(STDOUT_FILENO) != 0 && std::setlocale(LC_CTYPE, "") != nullptr &&
-      std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+  if (isatty(STDOUT_FILENO) != 0 && terminal_shows_utf8()) {
     std::fputs("az eredm\xC3\xA9ny ", stdout);
     return;
   }

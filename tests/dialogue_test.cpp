@@ -212,12 +212,16 @@ private:
   std::optional<std::string> old_;
 };
 
-// Only a terminal gets the label in UTF-8: the programs that read a pipe rely on the byte 0xE9.
-TEST(Dialogue, WritesTheByteE9ToAPipeInAUtf8Locale) {
+// Only a terminal gets the label in UTF-8: the programs that read a pipe rely on the byte 0xE9,
+// in a UTF-8 locale and where no locale was set up alike.
+TEST(Dialogue, WritesTheByteE9ToAPipeInEveryLocale) {
   const ScopedVariable all("LC_ALL", nullptr);
   const ScopedVariable ctype("LC_CTYPE", nullptr);
-  const ScopedVariable lang("LANG", "C.UTF-8");
-  expect(product("", "6 7", "42"));
+  for (const char *lang : {"C.UTF-8", "en_US.UTF-8", static_cast<const char *>(nullptr)}) {
+    SCOPED_TRACE(lang != nullptr ? lang : "no LANG");
+    const ScopedVariable set("LANG", lang);
+    expect(product("", "6 7", "42"));
+  }
 }
 
 TEST(Dialogue, IgnoresItsArguments) {

@@ -141,24 +141,41 @@ TEST_F(Terminal, ShowsEachPromptAndTheResult) {
   EXPECT_EQ(t.read_until("y = ", 5s), "3\r\ny = ");
   t.type("4\r");
   const auto [screen, status] = t.finish();
-  EXPECT_EQ(screen, "4\r\n" + result_label + "12");
+  EXPECT_EQ(screen, "4\r\n" + utf8_label + "12");
   EXPECT_EQ(status, 0);
 }
 
+// The folder of the tests' own locales, or nullptr where they could not be made.
+#ifdef MULTIPLY_TEST_LOCALES
+constexpr const char *locales = MULTIPLY_TEST_LOCALES;
+#else
+constexpr const char *locales = nullptr;
+#endif
+
 struct LabelCase {
   std::string name;
-  Locale locale;
+  Locale locale; // set after LC_ALL, LC_CTYPE and LANG have been removed
   std::string label;
+  bool installed = false; // whether the case needs the tests' own locales
 };
 
 void PrintTo(const LabelCase &c, std::ostream *os) { *os << c.name; }
 
 class Label : public OnTerminal<testing::TestWithParam<LabelCase>> {};
 
-// A UTF-8 terminal cannot show the byte 0xE9, so it gets the é in UTF-8; every other terminal
-// keeps the byte.
+// The é comes as the terminal's locale can show it: the byte 0xE9 in a character set that has it
+// there, UTF-8 in every other case. LOCPATH names the tests' own locales, and the machine's are
+// not looked at: en_US, pl_PL and the rest are not installed for the program.
 TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
-  Screen t(GetParam().locale);
+  if (GetParam().installed && locales == nullptr) {
+    GTEST_SKIP() << "localedef could not make the tests' own locales";
+  }
+  Locale locale{{"LOCPATH", locales != nullptr ? locales : "/nonexistent"},
+                {"LC_ALL", nullptr},
+                {"LC_CTYPE", nullptr},
+                {"LANG", nullptr}};
+  locale.insert(locale.end(), GetParam().locale.begin(), GetParam().locale.end());
+  Screen t(locale);
   EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
   t.type("6 7\r");
   const auto [screen, status] = t.finish();
@@ -166,15 +183,48 @@ TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
   EXPECT_EQ(status, 0);
 }
 
+std::string label_name(const testing::TestParamInfo<LabelCase> &p) { return p.param.name; }
+
 INSTANTIATE_TEST_SUITE_P(
-    Terminal, Label,
-    testing::Values(LabelCase{"Utf8", utf8_locale, utf8_label},
+    Installed, Label,
+    testing::Values(LabelCase{"Utf8", {{"LANG", "hu_HU.UTF-8"}}, utf8_label, true},
+                    // Only the locale itself says that hu_HU is ISO-8859-2.
+                    LabelCase{"Latin2", {{"LANG", "hu_HU"}}, result_label, true},
+                    LabelCase{"EmptyLcAllIsPassedOver",
+                              {{"LC_ALL", ""}, {"LC_CTYPE", "hu_HU"}, {"LANG", "hu_HU.UTF-8"}},
+                              result_label,
+                              true}),
+    label_name);
+
+INSTANTIATE_TEST_SUITE_P(
+    NotInstalled, Label,
+    testing::Values(LabelCase{"Utf8", {{"LANG", "en_US.UTF-8"}}, utf8_label},
+                    LabelCase{"Utf8Lowercase", {{"LANG", "de_DE.utf8"}}, utf8_label},
+                    LabelCase{"CodesetAlone", {{"LC_CTYPE", "UTF-8"}}, utf8_label},
+                    LabelCase{"NoCodeset", {{"LANG", "pt_BR"}}, utf8_label},
+                    LabelCase{"Latin2", {{"LANG", "pl_PL.ISO-8859-2"}}, result_label},
                     LabelCase{
-                        "LcAllCOverUtf8", {{"LC_ALL", "C"}, {"LANG", "C.UTF-8"}}, result_label},
-                    LabelCase{"NoLocaleSet",
-                              {{"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}, {"LANG", nullptr}},
+                        "Latin9WithModifier", {{"LANG", "de_DE.ISO-8859-15@euro"}}, result_label},
+                    LabelCase{"LcAllOverLang",
+                              {{"LC_ALL", "hu_HU.ISO-8859-2"}, {"LANG", "en_US.UTF-8"}},
+                              result_label},
+                    LabelCase{"LcCtypeOverLang",
+                              {{"LC_CTYPE", "pl_PL.ISO-8859-2"}, {"LANG", "en_US.UTF-8"}},
+                              result_label},
+                    LabelCase{"EmptyOnesArePassedOver",
+                              {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "pl_PL.ISO-8859-2"}},
                               result_label}),
-    [](const testing::TestParamInfo<LabelCase> &p) { return p.param.name; });
+    label_name);
+
+// The C locale is what a process gets when nothing was set up: it says nothing of the terminal.
+INSTANTIATE_TEST_SUITE_P(
+    CLocale, Label,
+    testing::Values(
+        LabelCase{"NothingSet", {}, utf8_label},
+        LabelCase{"OnlyEmptyOnes", {{"LC_ALL", ""}, {"LANG", ""}}, utf8_label},
+        LabelCase{"LcAllCOverLang", {{"LC_ALL", "C"}, {"LANG", "pl_PL.ISO-8859-2"}}, utf8_label},
+        LabelCase{"Posix", {{"LANG", "POSIX"}}, utf8_label}),
+    label_name);
 
 // What is typed, a piece at a time, and what the screen shows after each piece; then the last
 // keys, the rest of the screen once the program has ended, and its exit status.
