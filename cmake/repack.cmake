@@ -41,8 +41,9 @@ foreach(archive IN LISTS CPACK_PACKAGE_FILES)
     set(format --format paxr --gzip --options gzip:!timestamp)
   endif()
   # A zip holds its members' times in local time: taken in UTC, they are the same in every zone.
+  # The names are ASCII, which the C locale writes as they are.
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0
+    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0 LC_ALL=C
       ${CPACK_BSDTAR} -c ${format} -f "${archive}" "@${top}.mtree"
     WORKING_DIRECTORY "${CPACK_TOPLEVEL_DIRECTORY}"
     COMMAND_ERROR_IS_FATAL ANY)
