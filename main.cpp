@@ -87,8 +87,10 @@ bool is_utf8(std::string_view codeset) {
   const auto same = [](char byte, char lower) {
     return (byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte) == lower;
   };
-  return std::ranges::equal(codeset, std::string_view("utf-8"), same) ||
-         std::ranges::equal(codeset, std::string_view("utf8"), same);
+  const auto spelt = [&](std::string_view form) {
+    return std::equal(codeset.begin(), codeset.end(), form.begin(), form.end(), same);
+  };
+  return spelt("utf-8") || spelt("utf8");
 }
 
 // Whether the terminal on standard output shows UTF-8, as far as its locale tells: the first of
