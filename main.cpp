@@ -116,13 +116,12 @@ bool terminal_shows_utf8() {
   // A locale that is not installed, or whose files a static program cannot use, still names its
   // character set: language[_territory][.codeset][@modifier]. One that names none is taken as
   // UTF-8.
-  std::string_view codeset(name);
-  const std::size_t dot = codeset.find('.');
-  if (dot == std::string_view::npos) {
+  // Nothing here may throw: that alone would make a shared build load the C++ runtime.
+  const char *dot = std::strchr(name, '.');
+  if (dot == nullptr) {
     return true;
   }
-  codeset = codeset.substr(dot + 1);
-  codeset = codeset.substr(0, codeset.find('@'));
+  const std::string_view codeset(dot + 1, std::strcspn(dot + 1, "@"));
   return codeset.empty() || is_utf8(codeset);
 }
 #endif
