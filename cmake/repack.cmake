@@ -16,7 +16,7 @@ list(SORT entries)
 # An mtree list of the members, which bsdtar packs in its order. What it does not give, a file's
 # mode among them, bsdtar takes from the file.
 set(owner "uid=0 gid=0 uname=root gname=root")
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
+if(NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   string(APPEND owner " time=$ENV{SOURCE_DATE_EPOCH}")
 endif()
 set(list "#mtree\n")
