@@ -3,10 +3,13 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <ostream>
 #include <poll.h>
 #include <regex>
@@ -152,34 +155,78 @@ constexpr const char *locales = MULTIPLY_TEST_LOCALES;
 constexpr const char *locales = nullptr;
 #endif
 
+// What a case takes for granted about the locale that its variables name, which the test checks
+// before it starts the program.
+enum class Premise {
+  loads,       // one of the tests' own locales, which the program can load
+  cannot_load, // a name that no system installs, which the program judges by the name alone
+  either,      // a name whose answer is the same whether or not this machine has it
+};
+
 struct LabelCase {
   std::string name;
   Locale locale; // set after LC_ALL, LC_CTYPE and LANG have been removed
   std::string label;
-  bool installed = false; // whether the case needs the tests' own locales
+  Premise premise;
 };
 
 void PrintTo(const LabelCase &c, std::ostream *os) { *os << c.name; }
 
+// The locale that the program looks at: the first of LC_ALL, LC_CTYPE and LANG that is set and not
+// empty, or nullptr.
+const char *named_locale(const Locale &locale) {
+  for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    for (const auto &[name, value] : locale) {
+      if (std::strcmp(name, variable) == 0 && value != nullptr && *value != '\0') {
+        return value;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// Whether the locale `name` loads with LOCPATH set to `path`, as it is for the program. glibc
+// reads the folders that LOCPATH names first and then its own, so a name that a machine has
+// installed loads whatever LOCPATH says.
+bool loads(const char *name, const char *path) {
+  const char *old = std::getenv("LOCPATH");
+  const std::string saved = old != nullptr ? old : "";
+  ::setenv("LOCPATH", path, 1);
+  locale_t loaded = ::newlocale(LC_CTYPE_MASK, name, nullptr);
+  old != nullptr ? ::setenv("LOCPATH", saved.c_str(), 1) : ::unsetenv("LOCPATH");
+  if (loaded == nullptr) {
+    return false;
+  }
+  ::freelocale(loaded);
+  return true;
+}
+
 class Label : public OnTerminal<testing::TestWithParam<LabelCase>> {};
 
 // The é comes as the terminal's locale can show it: the byte 0xE9 in a character set that has it
-// there, UTF-8 in every other case. LOCPATH names the tests' own locales, and the machine's are
-// not looked at: en_US, pl_PL and the rest are not installed for the program.
+// there, UTF-8 in every other case. LOCPATH names the tests' own locales, which come first; the
+// names meant not to load use a language and territory that no locale has.
 TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
-  if (GetParam().installed && locales == nullptr) {
+  const LabelCase &c = GetParam();
+  if (c.premise == Premise::loads && locales == nullptr) {
     GTEST_SKIP() << "localedef could not make the tests' own locales";
   }
-  Locale locale{{"LOCPATH", locales != nullptr ? locales : "/nonexistent"},
-                {"LC_ALL", nullptr},
-                {"LC_CTYPE", nullptr},
-                {"LANG", nullptr}};
-  locale.insert(locale.end(), GetParam().locale.begin(), GetParam().locale.end());
+  const char *path = locales != nullptr ? locales : "/nonexistent";
+  if (const char *name = named_locale(c.locale); name != nullptr) {
+    if (c.premise == Premise::loads) {
+      ASSERT_TRUE(loads(name, path)) << name << " does not load, but the case needs it to";
+    } else if (c.premise == Premise::cannot_load) {
+      ASSERT_FALSE(loads(name, path))
+          << name << " loads on this machine, so the case would not test a name that cannot";
+    }
+  }
+  Locale locale{{"LOCPATH", path}, {"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}, {"LANG", nullptr}};
+  locale.insert(locale.end(), c.locale.begin(), c.locale.end());
   Screen t(locale);
   EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
   t.type("6 7\r");
   const auto [screen, status] = t.finish();
-  EXPECT_EQ(screen, "6 7\r\ny = " + GetParam().label + "42");
+  EXPECT_EQ(screen, "6 7\r\ny = " + c.label + "42");
   EXPECT_EQ(status, 0);
 }
 
@@ -187,43 +234,62 @@ std::string label_name(const testing::TestParamInfo<LabelCase> &p) { return p.pa
 
 INSTANTIATE_TEST_SUITE_P(
     Installed, Label,
-    testing::Values(LabelCase{"Utf8", {{"LANG", "hu_HU.UTF-8"}}, utf8_label, true},
+    testing::Values(LabelCase{"Utf8", {{"LANG", "hu_HU.UTF-8"}}, utf8_label, Premise::loads},
                     // Only the locale itself says that hu_HU is ISO-8859-2.
-                    LabelCase{"Latin2", {{"LANG", "hu_HU"}}, result_label, true},
+                    LabelCase{"Latin2", {{"LANG", "hu_HU"}}, result_label, Premise::loads},
                     LabelCase{"EmptyLcAllIsPassedOver",
                               {{"LC_ALL", ""}, {"LC_CTYPE", "hu_HU"}, {"LANG", "hu_HU.UTF-8"}},
                               result_label,
-                              true}),
+                              Premise::loads}),
     label_name);
 
+// xx_XX and yy_YY are a language and a territory that no locale has.
 INSTANTIATE_TEST_SUITE_P(
     NotInstalled, Label,
-    testing::Values(LabelCase{"Utf8", {{"LANG", "en_US.UTF-8"}}, utf8_label},
-                    LabelCase{"Utf8Lowercase", {{"LANG", "de_DE.utf8"}}, utf8_label},
-                    LabelCase{"CodesetAlone", {{"LC_CTYPE", "UTF-8"}}, utf8_label},
-                    LabelCase{"NoCodeset", {{"LANG", "pt_BR"}}, utf8_label},
-                    LabelCase{"Latin2", {{"LANG", "pl_PL.ISO-8859-2"}}, result_label},
-                    LabelCase{
-                        "Latin9WithModifier", {{"LANG", "de_DE.ISO-8859-15@euro"}}, result_label},
-                    LabelCase{"LcAllOverLang",
-                              {{"LC_ALL", "hu_HU.ISO-8859-2"}, {"LANG", "en_US.UTF-8"}},
-                              result_label},
-                    LabelCase{"LcCtypeOverLang",
-                              {{"LC_CTYPE", "pl_PL.ISO-8859-2"}, {"LANG", "en_US.UTF-8"}},
-                              result_label},
-                    LabelCase{"EmptyOnesArePassedOver",
-                              {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "pl_PL.ISO-8859-2"}},
-                              result_label}),
+    testing::Values(
+        LabelCase{"Utf8", {{"LANG", "xx_XX.UTF-8"}}, utf8_label, Premise::cannot_load},
+        LabelCase{"Utf8Lowercase", {{"LANG", "xx_XX.utf8"}}, utf8_label, Premise::cannot_load},
+        LabelCase{"CodesetAlone", {{"LC_CTYPE", "UTF-8"}}, utf8_label, Premise::cannot_load},
+        LabelCase{"NoCodeset", {{"LANG", "xx_XX"}}, utf8_label, Premise::cannot_load},
+        LabelCase{"Latin2", {{"LANG", "xx_XX.ISO-8859-2"}}, result_label, Premise::cannot_load},
+        LabelCase{"Latin9WithModifier",
+                  {{"LANG", "xx_XX.ISO-8859-15@euro"}},
+                  result_label,
+                  Premise::cannot_load},
+        LabelCase{"LcAllOverLang",
+                  {{"LC_ALL", "yy_YY.ISO-8859-2"}, {"LANG", "xx_XX.UTF-8"}},
+                  result_label,
+                  Premise::cannot_load},
+        LabelCase{"LcCtypeOverLang",
+                  {{"LC_CTYPE", "xx_XX.ISO-8859-2"}, {"LANG", "yy_YY.UTF-8"}},
+                  result_label,
+                  Premise::cannot_load},
+        LabelCase{"EmptyOnesArePassedOver",
+                  {{"LC_ALL", ""}, {"LC_CTYPE", ""}, {"LANG", "xx_XX.ISO-8859-2"}},
+                  result_label,
+                  Premise::cannot_load}),
     label_name);
+
+// A name that users meet, whose answer is the same whether or not this machine has it: a
+// container's LANG. (macOS's Terminal sets LC_CTYPE=UTF-8, the CodesetAlone case above.)
+INSTANTIATE_TEST_SUITE_P(Common, Label,
+                         testing::Values(LabelCase{"ContainerLang",
+                                                   {{"LANG", "en_US.UTF-8"}},
+                                                   utf8_label,
+                                                   Premise::either}),
+                         label_name);
 
 // The C locale is what a process gets when nothing was set up: it says nothing of the terminal.
 INSTANTIATE_TEST_SUITE_P(
     CLocale, Label,
     testing::Values(
-        LabelCase{"NothingSet", {}, utf8_label},
-        LabelCase{"OnlyEmptyOnes", {{"LC_ALL", ""}, {"LANG", ""}}, utf8_label},
-        LabelCase{"LcAllCOverLang", {{"LC_ALL", "C"}, {"LANG", "pl_PL.ISO-8859-2"}}, utf8_label},
-        LabelCase{"Posix", {{"LANG", "POSIX"}}, utf8_label}),
+        LabelCase{"NothingSet", {}, utf8_label, Premise::either},
+        LabelCase{"OnlyEmptyOnes", {{"LC_ALL", ""}, {"LANG", ""}}, utf8_label, Premise::either},
+        LabelCase{"LcAllCOverLang",
+                  {{"LC_ALL", "C"}, {"LANG", "xx_XX.ISO-8859-2"}},
+                  utf8_label,
+                  Premise::either},
+        LabelCase{"Posix", {{"LANG", "POSIX"}}, utf8_label, Premise::either}),
     label_name);
 
 // What is typed, a piece at a time, and what the screen shows after each piece; then the last
