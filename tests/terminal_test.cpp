@@ -187,18 +187,23 @@ const char *named_locale(const Locale &locale) {
 
 // Whether the locale `name` loads with LOCPATH set to `path`, as it is for the program. glibc
 // reads the folders that LOCPATH names first and then its own, so a name that a machine has
-// installed loads whatever LOCPATH says.
+// installed loads whatever LOCPATH says. It is tried in a child of the test process, which keeps
+// the test's own environment as it was, and what glibc keeps of a load (some of which it never
+// frees) out of it.
 bool loads(const char *name, const char *path) {
-  const char *old = std::getenv("LOCPATH");
-  const std::string saved = old != nullptr ? old : "";
-  ::setenv("LOCPATH", path, 1);
-  locale_t loaded = ::newlocale(LC_CTYPE_MASK, name, nullptr);
-  old != nullptr ? ::setenv("LOCPATH", saved.c_str(), 1) : ::unsetenv("LOCPATH");
-  if (loaded == nullptr) {
-    return false;
+  const pid_t pid = ::fork();
+  if (pid == -1) {
+    throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
   }
-  ::freelocale(loaded);
-  return true;
+  if (pid == 0) {
+    ::setenv("LOCPATH", path, 1);
+    ::_exit(::newlocale(LC_CTYPE_MASK, name, nullptr) != nullptr ? 0 : 1);
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) {
+    throw std::runtime_error("the locale's check did not end");
+  }
+  return WEXITSTATUS(status) == 0;
 }
 
 class Label : public OnTerminal<testing::TestWithParam<LabelCase>> {};
