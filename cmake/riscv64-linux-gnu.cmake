@@ -1,0 +1,5 @@
+# Cross-builds multiply for 64-bit RISC-V Linux (Debian: g++-riscv64-linux-gnu):
+#   cmake -S . -B build-riscv64 --toolchain cmake/riscv64-linux-gnu.cmake
+set(triple riscv64-linux-gnu)
+set(CMAKE_SYSTEM_PROCESSOR riscv64)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,0 +1,5 @@
+# Cross-builds multiply for IBM Z Linux, which is big-endian (Debian: g++-s390x-linux-gnu):
+#   cmake -S . -B build-s390x --toolchain cmake/s390x-linux-gnu.cmake
+set(triple s390x-linux-gnu)
+set(CMAKE_SYSTEM_PROCESSOR s390x)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
