@@ -31,9 +31,16 @@ constexpr std::size_t longest = 12;
 // set after a failure, but errno by the end of the run may tell of something else.
 int write_failure = 0;
 
-void flush_output() {
-  if ((std::fflush(stdout) != 0 || std::ferror(stdout) != 0) && write_failure == 0) {
+void note_write_failure() {
+  if (write_failure == 0) {
     write_failure = errno != 0 ? errno : EIO;
+  }
+}
+
+void flush_output() {
+  errno = 0; // what is left in it tells of an earlier call, not of this flush
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    note_write_failure();
   }
 }
 
@@ -184,8 +191,13 @@ int main() {
   const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), z).ptr;
   write_label();
   std::fwrite(digits.data(), 1, static_cast<std::size_t>(end - digits.data()), stdout);
-  // Flushed here rather than at exit, so that a result that never arrived shows in the status.
+  // Flushed and closed here rather than at exit, so that a result that never arrived shows in the
+  // status: NFS and disk quotas may report a failed write only when the file is closed.
   flush_output();
+  errno = 0;
+  if (std::fclose(stdout) != 0) {
+    note_write_failure();
+  }
   if (write_failure != 0) {
     std::fprintf(stderr, "multiply: write error: %s\n", std::strerror(write_failure));
     return EXIT_FAILURE;

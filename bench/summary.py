@@ -12,7 +12,7 @@ import textwrap
 
 NOTHING = "C program that does nothing (static)"
 EXPR = "`expr 1 \\* 2147483647`"
-DEFAULT = "default (static)"
+DEFAULT = "default (static PIE)"
 SHARED = "shared"
 EASIEST = "1 1"
 
@@ -52,7 +52,8 @@ def main(list_path, times_path):
         f"build takes {to_expr:.3f} of the time of expr.", width=100))
     print()
     goals = [
-        ("default build within 1.04 times doing nothing", default <= 1.04),
+        # A static PIE relocates itself at start, which ASLR is worth.
+        ("default build within 1.08 times doing nothing", default <= 1.08),
         ("shared build within 1.6 times doing nothing", shared <= 1.6),
         ("worst input within 1.03 times the easiest", spread <= 1.03),
         ("default build under half the time of expr", to_expr < 0.5),

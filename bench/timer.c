@@ -9,11 +9,12 @@
  * Each line of LIST is LABEL|INPUT|PROGRAM ARG..., the arguments separated by single spaces; the
  * program is a path, given INPUT as its standard input and /dev/null as its standard output. Every
  * round runs each command once, in a new order, so that the machine's drift falls on all of them
- * alike; the WARMUP rounds are not printed. Before the first round every program is dropped from
- * the page cache, so that all of them are read back from disk the same way, however they were
- * written.
+ * alike; the WARMUP rounds are not printed. After them every program is dropped from the page
+ * cache and read back from disk by one more round that is not printed either, so that all of them
+ * are cached the same way, however they were written.
  */
 #define _GNU_SOURCE
+#include <errno.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdint.h>
@@ -93,7 +94,9 @@ static int64_t run(const struct command *c) {
   posix_spawn_file_actions_adddup2(&actions, out, 1);
   const int64_t start = now();
   pid_t pid;
-  if (posix_spawn(&pid, c->argv[0], &actions, NULL, c->argv, environ) != 0) {
+  const int error = posix_spawn(&pid, c->argv[0], &actions, NULL, c->argv, environ);
+  if (error != 0) {
+    errno = error; /* posix_spawn returns its error and leaves errno as it was */
     die(c->argv[0]);
   }
   int status;
@@ -126,16 +129,18 @@ int main(int argc, char **argv) {
   const int n = parse(list, commands);
   fclose(list);
 
-  sync();
-  for (int k = 0; k < n; ++k) {
-    drop_from_cache(commands[k].argv[0]);
-  }
   int order[max_commands];
   for (int k = 0; k < n; ++k) {
     order[k] = k;
   }
   uint64_t seed = 20261222;
-  for (long r = -warmup; r < rounds; ++r) {
+  for (long r = -warmup - 1; r < rounds; ++r) {
+    if (r == -1) {
+      sync();
+      for (int k = 0; k < n; ++k) {
+        drop_from_cache(commands[k].argv[0]);
+      }
+    }
     for (int k = n - 1; k > 0; --k) {
       seed = seed * 6364136223846793005u + 1442695040888963407u;
       const int j = (int)((seed >> 33) % (uint64_t)(k + 1));

@@ -34,11 +34,21 @@ endforeach()
 file(WRITE "${CPACK_TOPLEVEL_DIRECTORY}/${top}.mtree" "${list}")
 
 foreach(archive IN LISTS CPACK_PACKAGE_FILES)
+  # The same tar format as CPack's, compressed as the archive's name says; no time in a gzip header.
   if(archive MATCHES "\\.zip$")
     set(format --format zip)
-  else()
-    # The same tar format as CPack's, and no time in the gzip header.
+  elseif(archive MATCHES "\\.(tar\\.gz|tgz)$")
     set(format --format paxr --gzip --options gzip:!timestamp)
+  elseif(archive MATCHES "\\.tar\\.xz$")
+    set(format --format paxr --xz)
+  elseif(archive MATCHES "\\.tar\\.bz2$")
+    set(format --format paxr --bzip2)
+  elseif(archive MATCHES "\\.tar\\.zst$")
+    set(format --format paxr --zstd)
+  elseif(archive MATCHES "\\.tar$")
+    set(format --format paxr)
+  else()
+    message(FATAL_ERROR "${archive}: not a kind of archive that this script packs again")
   endif()
   # A zip holds its members' times in local time: taken in UTC, they are the same in every zone.
   # The names are ASCII, which the C locale writes as they are.

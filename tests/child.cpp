@@ -44,15 +44,35 @@ void open_standard_streams() {
   }
 }
 
-std::array<int, 2> make_pipe() {
-  std::array<int, 2> fds{};
-  // The tests start no threads, so the descriptors cannot leak between pipe and fcntl.
-  if (::pipe(fds.data()) == -1 || ::fcntl(fds[0], F_SETFD, FD_CLOEXEC) == -1 ||
-      ::fcntl(fds[1], F_SETFD, FD_CLOEXEC) == -1) {
-    fail("pipe");
+// Both ends of a pipe, closed with it unless taken.
+struct Pipe {
+  int read = -1;
+  int write = -1;
+
+  Pipe() {
+    std::array<int, 2> fds{};
+    if (::pipe(fds.data()) == -1) {
+      fail("pipe");
+    }
+    read = fds[0];
+    write = fds[1];
+    // The tests start no threads, so the descriptors cannot leak between pipe and fcntl.
+    if (::fcntl(read, F_SETFD, FD_CLOEXEC) == -1 || ::fcntl(write, F_SETFD, FD_CLOEXEC) == -1) {
+      const int error = errno;
+      close(); // a constructor that throws gets no destructor
+      errno = error;
+      fail("pipe");
+    }
   }
-  return fds;
-}
+  ~Pipe() { close(); }
+  Pipe(const Pipe &) = delete;
+  Pipe &operator=(const Pipe &) = delete;
+
+  void close() {
+    close_fd(read);
+    close_fd(write);
+  }
+};
 
 } // namespace
 
@@ -66,15 +86,20 @@ void Child::spawn() {
   // A program that stops reading early must not kill the test with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
 
-  auto in = make_pipe();
-  auto out = make_pipe();
-  auto err = make_pipe();
+  Pipe in;
+  Pipe out;
+  Pipe err;
+  // The test's end of standard input never blocks, so that a program that stops reading cannot
+  // keep a write past its deadline.
+  if (::fcntl(in.write, F_SETFL, O_NONBLOCK) == -1) {
+    fail("fcntl");
+  }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   switch (from_) {
   case Stdin::pipe:
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, in.read, 0);
     break;
   case Stdin::directory:
     posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0);
@@ -88,7 +113,8 @@ void Child::spawn() {
   }
   switch (where_) {
   case Stdout::pipe:
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  case Stdout::close_fails:
+    posix_spawn_file_actions_adddup2(&actions, out.write, 1);
     break;
   case Stdout::dev_full:
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
@@ -97,7 +123,7 @@ void Child::spawn() {
     posix_spawn_file_actions_addclose(&actions, 1);
     break;
   }
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  posix_spawn_file_actions_adddup2(&actions, err.write, 2);
 
   // The child gets SIGPIPE back at its default, as it would from a shell.
   posix_spawnattr_t attr;
@@ -109,6 +135,9 @@ void Child::spawn() {
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
   std::vector<std::string> words(std::begin(command::words), std::end(command::words) - 1);
+  if (where_ == Stdout::close_fails) {
+    words.insert(words.begin(), command::close_fails);
+  }
   words.insert(words.end(), args_.begin(), args_.end());
   std::vector<char *> argv;
   for (auto &word : words) {
@@ -119,25 +148,17 @@ void Child::spawn() {
   const int rc = posix_spawnp(&pid_, argv[0], &actions, &attr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
-  ::close(in[0]);
-  ::close(out[1]);
-  ::close(err[1]);
-  in_ = in[1];
-  out_ = out[0];
-  err_ = err[0];
   if (rc != 0) {
-    close_fd(in_);
-    close_fd(out_);
-    close_fd(err_);
     errno = rc;
     fail("posix_spawn " + words[0]);
   }
-  if (from_ != Stdin::pipe) {
-    close_fd(in_);
+  if (from_ == Stdin::pipe) {
+    in_ = std::exchange(in.write, -1);
   }
-  if (where_ != Stdout::pipe) {
-    close_fd(out_);
+  if (where_ == Stdout::pipe || where_ == Stdout::close_fails) {
+    out_ = std::exchange(out.read, -1);
   }
+  err_ = std::exchange(err.read, -1);
 }
 
 Child::~Child() {

@@ -12,8 +12,9 @@ namespace multiply_test {
 // Where the program's standard input comes from: a pipe, or one that cannot be read.
 enum class Stdin { pipe, directory, closed, write_only };
 
-// Where the program's standard output goes.
-enum class Stdout { pipe, dev_full, closed };
+// Where the program's standard output goes: close_fails is a pipe that the program's close of it
+// fails on, with EIO, as NFS or a full disk quota may fail it (Linux only).
+enum class Stdout { pipe, dev_full, closed, close_fails };
 
 struct Outcome {
   std::string out;

@@ -263,5 +263,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Broken<Stdout>{"Closed", Stdout::closed, "Bad file descriptor"}),
     broken_name<Stdout>);
 
+// Every write seemed to succeed, and only the close tells that the output was lost.
+TEST(LostOutput, IsReportedWhenOnlyTheCloseFails) {
+  if (command::close_fails == nullptr || command::windows) {
+    GTEST_SKIP() << "needs seccomp, to make the close of standard output fail";
+  }
+  const Outcome got = run("3 4", Stdout::close_fails);
+  EXPECT_EQ(got.out, "x = y = " + result_label + "12");
+  EXPECT_EQ(got.err, "multiply: write error: Input/output error\n");
+  EXPECT_EQ(got.status, 1);
+}
+
 } // namespace
 } // namespace multiply_test

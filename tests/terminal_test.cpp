@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <thread>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
@@ -102,13 +103,24 @@ public:
     return screen;
   }
 
-  bool running() { return ::waitpid(pid_, &status_, WNOHANG) == 0; }
+  // Whether the program is still running; once it has ended, it is reaped and its status kept.
+  bool running() {
+    if (pid_ > 0 && ::waitpid(pid_, &status_, WNOHANG) == pid_) {
+      pid_ = -1;
+    }
+    return pid_ > 0;
+  }
 
-  // The rest of the screen once the program has ended, and its exit status.
+  // The rest of the screen once the program has ended, and its exit status. A program that has
+  // not ended 10 s after its screen did is killed, and the test fails.
   std::pair<std::string, int> finish() {
     std::string rest = read_until("", 10s);
-    if (pid_ > 0 && ::waitpid(pid_, &status_, 0) == pid_) {
-      pid_ = -1;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (running() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(10ms);
+    }
+    if (running()) {
+      throw std::runtime_error("the program did not end: " + rest);
     }
     return {rest, WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_)};
   }
