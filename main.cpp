@@ -1,19 +1,20 @@
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
-#include <algorithm>
 #include <clocale>
 #include <langinfo.h>
-#include <string_view>
 #include <unistd.h>
 #endif
 
@@ -88,53 +89,143 @@ bool read_number(std::int32_t &n, const char *name) {
   return false;
 }
 
-#ifndef _WIN32
-// Whether a character set's name is UTF-8 in one of its usual spellings, in any case.
-bool is_utf8(std::string_view codeset) {
-  const auto same = [](char byte, char lower) {
-    return (byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte) == lower;
-  };
-  const auto spelt = [&](std::string_view form) {
-    return std::equal(codeset.begin(), codeset.end(), form.begin(), form.end(), same);
-  };
-  return spelt("utf-8") || spelt("utf8");
+// How a screen's character set can show the label's é: in UTF-8, as the byte 0xE9 where the set
+// has é there, or else as a plain e, since writing é in each other set would take a table per set
+// for one letter.
+enum class Accent { utf8, byte_e9, plain_e };
+
+// The character set's name, in its usual spellings in any case: the dashes and underscores are
+// dropped and the letters lowered, so that ISO-8859-2, iso88592 and ISO_8859-2 are one name.
+// Nothing here may throw: that alone would make a shared build load the C++ runtime.
+Accent accent_of(std::string_view codeset) {
+  std::array<char, sizeof "windows1250" - 1> name{}; // room for the longest name below
+  std::size_t length = 0;
+  for (const char byte : codeset) {
+    if (byte == '-' || byte == '_') {
+      continue;
+    }
+    if (length == name.size()) {
+      return Accent::plain_e;
+    }
+    name[length++] = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+  }
+  const std::string_view normal(name.data(), length);
+  if (normal == "utf8") {
+    return Accent::utf8;
+  }
+  // The ISO-8859 Latin sets and the Windows code pages whose é is 0xE9.
+  constexpr std::array<std::string_view, 20> latin{
+      "iso88591",    "iso88592",    "iso88593",    "iso88594",    "iso88599",
+      "iso885910",   "iso885913",   "iso885914",   "iso885915",   "iso885916",
+      "cp1250",      "cp1252",      "cp1254",      "cp1257",      "cp1258",
+      "windows1250", "windows1252", "windows1254", "windows1257", "windows1258"};
+  return std::find(latin.begin(), latin.end(), normal) != latin.end() ? Accent::byte_e9
+                                                                      : Accent::plain_e;
 }
 
-// Whether the terminal on standard output shows UTF-8, as far as its locale tells: the first of
-// LC_ALL, LC_CTYPE and LANG that is set and not empty.
-bool terminal_shows_utf8() {
-  const char *name = nullptr;
+// The locale that the screen's programs are given: the first of LC_ALL, LC_CTYPE and LANG that is
+// set and not empty, or nullptr.
+const char *locale_name() {
   for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    name = std::getenv(variable);
+    const char *name = std::getenv(variable);
     if (name != nullptr && *name != '\0') {
-      break;
+      return name;
     }
-    name = nullptr;
   }
-  // The C locale is what a process gets when nothing was set up, and says nothing about the
-  // terminal, which nowadays is UTF-8 nearly everywhere.
-  if (name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0) {
-    return true;
+  return nullptr;
+}
+
+// The C locale is what a process gets when nothing was set up, and says nothing about the screen,
+// which nowadays is UTF-8 nearly everywhere.
+bool says_nothing(const char *name) {
+  return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
+}
+
+// A locale that cannot be loaded still names its character set:
+// language[_territory][.codeset][@modifier], where a dot after the @ is the modifier's. One that
+// names none is taken as UTF-8.
+Accent accent_by_name(const char *name) {
+  const std::string_view before_modifier(name, std::strcspn(name, "@"));
+  const std::size_t dot = before_modifier.find('.');
+  if (dot == std::string_view::npos || dot + 1 == before_modifier.size()) {
+    return Accent::utf8;
   }
-  // setlocale reads the same variables in the same order.
-  if (std::setlocale(LC_CTYPE, "") != nullptr) {
-    return is_utf8(nl_langinfo(CODESET));
+  return accent_of(before_modifier.substr(dot + 1));
+}
+
+#ifdef _WIN32
+// Whether standard output is the pipe through which mintty (Git Bash, MSYS2, Cygwin) stands in for
+// a terminal: \msys-<16 hex digits>-pty<N>-to-master, or the same with cygwin. Any other pipe,
+// an MSYS one that is not a pty among them, is another program's input.
+bool is_mintty(HANDLE output) {
+  if (GetFileType(output) != FILE_TYPE_PIPE) {
+    return false;
   }
-  // A locale that is not installed, or whose files a static program cannot use, still names its
-  // character set: language[_territory][.codeset][@modifier]. One that names none is taken as
-  // UTF-8.
-  // Nothing here may throw: that alone would make a shared build load the C++ runtime.
-  const char *dot = std::strchr(name, '.');
-  if (dot == nullptr) {
-    return true;
+  // A mintty pipe's name is far shorter than this; for a longer one the call fails.
+  alignas(FILE_NAME_INFO) std::array<std::byte, sizeof(FILE_NAME_INFO) + 256> info{};
+  if (GetFileInformationByHandleEx(output, FileNameInfo, info.data(),
+                                   static_cast<DWORD>(info.size())) == 0) {
+    return false;
   }
-  const std::string_view codeset(dot + 1, std::strcspn(dot + 1, "@"));
-  return codeset.empty() || is_utf8(codeset);
+  DWORD bytes = 0;
+  std::memcpy(&bytes, info.data() + offsetof(FILE_NAME_INFO, FileNameLength), sizeof bytes);
+  std::array<wchar_t, 128> name{};
+  const std::size_t length = std::min<std::size_t>(bytes / sizeof(wchar_t), name.size());
+  std::memcpy(name.data(), info.data() + offsetof(FILE_NAME_INFO, FileName),
+              length * sizeof(wchar_t));
+  std::wstring_view rest(name.data(), length);
+  const auto take = [&](std::wstring_view word) {
+    const bool there = rest.starts_with(word);
+    rest.remove_prefix(there ? word.size() : 0);
+    return there;
+  };
+  const auto take_while = [&](auto is_wanted) {
+    std::size_t count = 0;
+    while (count < rest.size() && is_wanted(rest[count])) {
+      ++count;
+    }
+    rest.remove_prefix(count);
+    return count;
+  };
+  const auto is_decimal = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+  const auto is_hex = [&](wchar_t c) {
+    return is_decimal(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
+  };
+  return (take(L"\\msys-") || take(L"\\cygwin-")) && take_while(is_hex) == 16 && take(L"-pty") &&
+         take_while(is_decimal) > 0 && take(L"-to-master") && rest.empty();
 }
 #endif
 
+// How the screen on standard output shows the é, or byte_e9 where standard output is no screen:
+// the programs that read pipes and files rely on the byte 0xE9.
+Accent screen_accent() {
+#ifdef _WIN32
+  // mintty is a UTF-8 terminal, and gives a native program no locale to load: its name alone
+  // tells.
+  if (!is_mintty(GetStdHandle(STD_OUTPUT_HANDLE))) {
+    return Accent::byte_e9;
+  }
+  const char *name = locale_name();
+  return says_nothing(name) ? Accent::utf8 : accent_by_name(name);
+#else
+  if (isatty(STDOUT_FILENO) == 0) {
+    return Accent::byte_e9;
+  }
+  const char *name = locale_name();
+  if (says_nothing(name)) {
+    return Accent::utf8;
+  }
+  // setlocale reads the same variables in the same order. A locale that is not installed, or
+  // whose files a static program cannot use, is judged by its name.
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    return accent_of(nl_langinfo(CODESET));
+  }
+  return accent_by_name(name);
+#endif
+}
+
 // Writes the result label. Pipes and files get its é as the single byte 0xE9, which the programs
-// reading them rely on; a terminal that would not show that byte gets the é in a form it shows.
+// reading them rely on; a screen that would not show that byte gets the é in a form it shows.
 void write_label() {
 #ifdef _WIN32
   // A console shows bytes through its code page, and few code pages have é at 0xE9; as UTF-16
@@ -150,14 +241,19 @@ void write_label() {
       return;
     }
   }
-#else
-  // The locale is looked at only here, and only for the terminal's character set.
-  if (isatty(STDOUT_FILENO) != 0 && terminal_shows_utf8()) {
-    std::fputs("az eredm\xC3\xA9ny ", stdout);
-    return;
-  }
 #endif
-  std::fputs("az eredm\xE9ny ", stdout);
+  // The locale is looked at only here, and only for the screen's character set.
+  switch (screen_accent()) {
+  case Accent::utf8:
+    std::fputs("az eredm\xC3\xA9ny ", stdout);
+    break;
+  case Accent::byte_e9:
+    std::fputs("az eredm\xE9ny ", stdout);
+    break;
+  case Accent::plain_e:
+    std::fputs("az eredmeny ", stdout);
+    break;
+  }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -76,8 +77,9 @@ struct Pipe {
 
 } // namespace
 
-Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from)
-    : where_(where), args_(args), from_(from) {
+Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from,
+             const std::vector<std::string> &runner)
+    : where_(where), args_(args), from_(from), runner_(runner) {
   spawn();
 }
 
@@ -135,6 +137,7 @@ void Child::spawn() {
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
   std::vector<std::string> words(std::begin(command::words), std::end(command::words) - 1);
+  words.insert(words.end() - 1, runner_.begin(), runner_.end());
   if (where_ == Stdout::close_fails) {
     words.insert(words.begin(), command::close_fails);
   }
@@ -313,9 +316,18 @@ Outcome Child::finish(std::string_view input) {
   return {out_buf_, err_buf_, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
 }
 
-Outcome run(std::string_view input, Stdout where, const std::vector<std::string> &args,
-            Stdin from) {
-  return Child(where, args, from).finish(input);
+Outcome run(std::string_view input, Stdout where, const std::vector<std::string> &args, Stdin from,
+            const std::vector<std::string> &runner) {
+  return Child(where, args, from, runner).finish(input);
 }
+
+ScopedVariable::ScopedVariable(const char *name, const char *value) : name_(name) {
+  if (const char *old = std::getenv(name); old != nullptr) {
+    old_ = old;
+  }
+  value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+}
+
+ScopedVariable::~ScopedVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
 
 } // namespace multiply_test

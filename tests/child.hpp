@@ -32,8 +32,10 @@ struct Outcome {
 // standard error.
 class Child {
 public:
+  // `runner` is a program and its arguments that run the program in their turn, placed right
+  // before it, after any emulator.
   explicit Child(Stdout where = Stdout::pipe, const std::vector<std::string> &args = {},
-                 Stdin from = Stdin::pipe);
+                 Stdin from = Stdin::pipe, const std::vector<std::string> &runner = {});
   ~Child();
   Child(const Child &) = delete;
   Child &operator=(const Child &) = delete;
@@ -62,6 +64,7 @@ private:
   Stdout where_;
   std::vector<std::string> args_;
   Stdin from_;
+  std::vector<std::string> runner_;
   bool written_ = false; // whether input has been written to the program
   bool retried_ = false;
   std::optional<int> status_; // the wait status, once the program has been reaped
@@ -76,6 +79,21 @@ private:
 
 // Runs the program once with `input` as its whole standard input.
 Outcome run(std::string_view input, Stdout where = Stdout::pipe,
-            const std::vector<std::string> &args = {}, Stdin from = Stdin::pipe);
+            const std::vector<std::string> &args = {}, Stdin from = Stdin::pipe,
+            const std::vector<std::string> &runner = {});
+
+// Sets an environment variable of the tests, and so of the programs they start, for one scope;
+// nullptr removes it.
+class ScopedVariable {
+public:
+  ScopedVariable(const char *name, const char *value);
+  ~ScopedVariable();
+  ScopedVariable(const ScopedVariable &) = delete;
+  ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+  const char *name_;
+  std::optional<std::string> old_;
+};
 
 } // namespace multiply_test

@@ -193,31 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Broken<Stdin>{"WriteOnly", Stdin::write_only, "Bad file descriptor"}),
     broken_name<Stdin>);
 
-// Sets an environment variable of the tests, and so of the programs they start, for one scope;
-// nullptr removes it.
-class ScopedVariable {
-public:
-  ScopedVariable(const char *name, const char *value) : name_(name) {
-    if (const char *old = std::getenv(name); old != nullptr) {
-      old_ = old;
-    }
-    value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-  ScopedVariable(const ScopedVariable &) = delete;
-  ScopedVariable &operator=(const ScopedVariable &) = delete;
-
-private:
-  const char *name_;
-  std::optional<std::string> old_;
-};
-
-// Only a terminal gets the label in UTF-8: the programs that read a pipe rely on the byte 0xE9,
-// in a UTF-8 locale and where no locale was set up alike.
+// Only a terminal gets the label in another form: the programs that read a pipe rely on the byte
+// 0xE9, in a UTF-8 locale, in one without é and where no locale was set up alike.
 TEST(Dialogue, WritesTheByteE9ToAPipeInEveryLocale) {
   const ScopedVariable all("LC_ALL", nullptr);
   const ScopedVariable ctype("LC_CTYPE", nullptr);
-  for (const char *lang : {"C.UTF-8", "en_US.UTF-8", static_cast<const char *>(nullptr)}) {
+  for (const char *lang :
+       {"C.UTF-8", "en_US.UTF-8", "ru_RU.KOI8-R", static_cast<const char *>(nullptr)}) {
     SCOPED_TRACE(lang != nullptr ? lang : "no LANG");
     const ScopedVariable set("LANG", lang);
     expect(product("", "6 7", "42"));

@@ -35,6 +35,8 @@ namespace command = multiply_test::command;
 
 const std::string result_label = "az eredm\xE9ny ";
 const std::string utf8_label = "az eredm\xC3\xA9ny ";
+// For a character set that has no é at all, or not at 0xE9.
+const std::string plain_label = "az eredmeny ";
 
 // Locale variables for the program: a value, or nullptr to remove the variable.
 using Locale = std::vector<std::pair<const char *, const char *>>;
@@ -220,9 +222,9 @@ bool loads(const char *name, const char *path) {
 
 class Label : public OnTerminal<testing::TestWithParam<LabelCase>> {};
 
-// The é comes as the terminal's locale can show it: the byte 0xE9 in a character set that has it
-// there, UTF-8 in every other case. LOCPATH names the tests' own locales, which come first; the
-// names meant not to load use a language and territory that no locale has.
+// The é comes as the terminal's locale can show it: in UTF-8, as the byte 0xE9 in a character set
+// that has it there, and as a plain e in any other. LOCPATH names the tests' own locales, which
+// come first; the names meant not to load use a language and territory that no locale has.
 TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
   const LabelCase &c = GetParam();
   if (c.premise == Premise::loads && locales == nullptr) {
@@ -254,6 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LabelCase{"Utf8", {{"LANG", "hu_HU.UTF-8"}}, utf8_label, Premise::loads},
                     // Only the locale itself says that hu_HU is ISO-8859-2.
                     LabelCase{"Latin2", {{"LANG", "hu_HU"}}, result_label, Premise::loads},
+                    LabelCase{"Koi8r", {{"LANG", "ru_RU.KOI8-R"}}, plain_label, Premise::loads},
                     LabelCase{"EmptyLcAllIsPassedOver",
                               {{"LC_ALL", ""}, {"LC_CTYPE", "hu_HU"}, {"LANG", "hu_HU.UTF-8"}},
                               result_label,
@@ -269,6 +272,19 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"CodesetAlone", {{"LC_CTYPE", "UTF-8"}}, utf8_label, Premise::cannot_load},
         LabelCase{"NoCodeset", {{"LANG", "xx_XX"}}, utf8_label, Premise::cannot_load},
         LabelCase{"Latin2", {{"LANG", "xx_XX.ISO-8859-2"}}, result_label, Premise::cannot_load},
+        LabelCase{
+            "Latin2Squeezed", {{"LANG", "xx_XX.iso88592"}}, result_label, Premise::cannot_load},
+        LabelCase{"Cp1250", {{"LANG", "xx_XX.CP1250"}}, result_label, Premise::cannot_load},
+        LabelCase{
+            "Windows1252", {{"LANG", "xx_XX.WINDOWS-1252"}}, result_label, Premise::cannot_load},
+        LabelCase{"Koi8r", {{"LANG", "xx_XX.KOI8-R"}}, plain_label, Premise::cannot_load},
+        LabelCase{"Greek", {{"LANG", "xx_XX.ISO-8859-7"}}, plain_label, Premise::cannot_load},
+        LabelCase{"EucJp", {{"LANG", "xx_XX.eucJP"}}, plain_label, Premise::cannot_load},
+        // A dot after the @ is the modifier's: the name gives no character set.
+        LabelCase{"DotInTheModifier",
+                  {{"LANG", "xx_XX@euro.ISO-8859-2"}},
+                  utf8_label,
+                  Premise::cannot_load},
         LabelCase{"Latin9WithModifier",
                   {{"LANG", "xx_XX.ISO-8859-15@euro"}},
                   result_label,

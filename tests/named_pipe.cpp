@@ -1,0 +1,78 @@
+// A Windows program of the tests': runs PROGRAM with its standard output on a pipe named NAME,
+// "-" for an anonymous one, and writes to its own standard output what came through it. Standard
+// input and error pass through, and the exit status is the program's.
+//   named_pipe.exe NAME PROGRAM
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+#include <windows.h>
+
+namespace {
+
+[[noreturn]] void fail(const char *what) {
+  std::fprintf(stderr, "named_pipe: %s failed: error %lu\n", what, GetLastError());
+  std::exit(2);
+}
+
+HANDLE inheritable(DWORD which) {
+  HANDLE handle = GetStdHandle(which);
+  SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+  return handle;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 3) {
+    std::fputs("usage: named_pipe.exe NAME PROGRAM\n", stderr);
+    return 2;
+  }
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE server = nullptr;
+  HANDLE client = nullptr;
+  if (std::strcmp(argv[1], "-") == 0) {
+    if (CreatePipe(&server, &client, &inherit, 0) == 0) {
+      fail("CreatePipe");
+    }
+    SetHandleInformation(server, HANDLE_FLAG_INHERIT, 0);
+  } else {
+    const std::string path = std::string("\\\\.\\pipe\\") + argv[1];
+    server = CreateNamedPipeA(path.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
+                              4096, 4096, 0, nullptr);
+    if (server == INVALID_HANDLE_VALUE) {
+      fail("CreateNamedPipe");
+    }
+    client = CreateFileA(path.c_str(), GENERIC_WRITE, 0, &inherit, OPEN_EXISTING, 0, nullptr);
+    if (client == INVALID_HANDLE_VALUE) {
+      fail("CreateFile");
+    }
+  }
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = inheritable(STD_INPUT_HANDLE);
+  startup.hStdOutput = client;
+  startup.hStdError = inheritable(STD_ERROR_HANDLE);
+  std::string command = std::string("\"") + argv[2] + "\"";
+  PROCESS_INFORMATION process{};
+  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                     &process) == 0) {
+    fail("CreateProcess");
+  }
+  CloseHandle(client); // so that the pipe ends when the program does
+
+  _setmode(_fileno(stdout), _O_BINARY);
+  char buffer[4096];
+  DWORD got = 0;
+  while (ReadFile(server, buffer, sizeof buffer, &got, nullptr) != 0 && got > 0) {
+    std::fwrite(buffer, 1, got, stdout);
+  }
+  std::fflush(stdout);
+  DWORD status = 2;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  GetExitCodeProcess(process.hProcess, &status);
+  return static_cast<int>(status);
+}
