@@ -94,23 +94,26 @@ bool read_number(std::int32_t &n, const char *name) {
 // for one letter.
 enum class Accent { utf8, byte_e9, plain_e };
 
-// The character set's name, in its usual spellings in any case: the dashes and underscores are
-// dropped and the letters lowered, so that ISO-8859-2, iso88592 and ISO_8859-2 are one name.
-// Nothing here may throw: that alone would make a shared build load the C++ runtime.
+// Nothing from here to the label may throw or fail an assertion of the C++ library: that alone
+// would make a shared build load the C++ runtime.
 Accent accent_of(std::string_view codeset) {
-  std::array<char, sizeof "windows1250" - 1> name{}; // room for the longest name below
-  std::size_t length = 0;
-  for (const char byte : codeset) {
-    if (byte == '-' || byte == '_') {
-      continue;
+  // Whether the character set is `name` in one of its usual spellings: in any case, with or
+  // without its dashes and underscores, as ISO-8859-2, iso88592 and ISO_8859-2 are one name.
+  const auto spelt = [codeset](std::string_view name) {
+    const auto *next = name.begin();
+    for (const char byte : codeset) {
+      if (byte == '-' || byte == '_') {
+        continue;
+      }
+      const char lower = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+      if (next == name.end() || *next != lower) {
+        return false;
+      }
+      ++next;
     }
-    if (length == name.size()) {
-      return Accent::plain_e;
-    }
-    name[length++] = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
-  }
-  const std::string_view normal(name.data(), length);
-  if (normal == "utf8") {
+    return next == name.end();
+  };
+  if (spelt("utf8")) {
     return Accent::utf8;
   }
   // The ISO-8859 Latin sets and the Windows code pages whose é is 0xE9.
@@ -119,8 +122,7 @@ Accent accent_of(std::string_view codeset) {
       "iso885910",   "iso885913",   "iso885914",   "iso885915",   "iso885916",
       "cp1250",      "cp1252",      "cp1254",      "cp1257",      "cp1258",
       "windows1250", "windows1252", "windows1254", "windows1257", "windows1258"};
-  return std::find(latin.begin(), latin.end(), normal) != latin.end() ? Accent::byte_e9
-                                                                      : Accent::plain_e;
+  return std::any_of(latin.begin(), latin.end(), spelt) ? Accent::byte_e9 : Accent::plain_e;
 }
 
 // The locale that the screen's programs are given: the first of LC_ALL, LC_CTYPE and LANG that is
@@ -150,7 +152,7 @@ Accent accent_by_name(const char *name) {
   if (dot == std::string_view::npos || dot + 1 == before_modifier.size()) {
     return Accent::utf8;
   }
-  return accent_of(before_modifier.substr(dot + 1));
+  return accent_of(std::string_view(name + dot + 1, before_modifier.size() - dot - 1));
 }
 
 #ifdef _WIN32
