@@ -1,9 +1,7 @@
 #include "child.hpp"
 #include "command.hpp"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
