@@ -1,0 +1,16 @@
+# multiply_options: what the program and its tests share, the language, the warnings and, with
+# MULTIPLY_SANITIZE, AddressSanitizer and UBSan, each compiler given only the flags it knows.
+set(gnu_like $<CXX_COMPILER_ID:GNU,Clang,AppleClang>)
+set(msvc $<CXX_COMPILER_ID:MSVC>)
+
+add_library(multiply_options INTERFACE)
+target_compile_features(multiply_options INTERFACE cxx_std_20)
+target_compile_options(multiply_options INTERFACE
+  "$<${gnu_like}:-Wall;-Wextra;-Wpedantic;-Wconversion;-Wsign-conversion;-Wshadow>"
+  "$<${msvc}:/W4;/permissive->")
+if(MULTIPLY_SANITIZE)
+  target_compile_options(multiply_options INTERFACE
+    "$<${gnu_like}:-fsanitize=address,undefined;-fno-sanitize-recover=all;-fno-omit-frame-pointer>"
+    "$<${msvc}:/fsanitize=address>")
+  target_link_options(multiply_options INTERFACE "$<${gnu_like}:-fsanitize=address,undefined>")
+endif()

@@ -1,0 +1,40 @@
+#include "screen.hpp"
+
+#include "label.hpp"
+#include "output.hpp"
+
+#include <clocale>
+#include <cstdlib>
+#include <langinfo.h>
+#include <unistd.h>
+
+namespace multiply::screen {
+namespace {
+
+using label::Accent;
+
+Accent accent() {
+  if (isatty(STDOUT_FILENO) == 0) {
+    return Accent::byte_e9;
+  }
+  const char *name =
+      label::locale_name(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  if (label::says_nothing(name)) {
+    return Accent::utf8;
+  }
+  // setlocale reads the same variables in the same order. A locale that is not installed, or
+  // whose files a static program cannot use, is judged by its name.
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    return label::accent_of(nl_langinfo(CODESET));
+  }
+  return label::accent_by_name(name);
+}
+
+} // namespace
+
+void write_label() {
+  // The locale is looked at only here, and only for the screen's character set.
+  output::write(label::text(accent()));
+}
+
+} // namespace multiply::screen

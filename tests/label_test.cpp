@@ -1,0 +1,241 @@
+// The label's rules, as pure functions, on the machine that builds them.
+#include "label.hpp"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace multiply::label {
+
+std::ostream &operator<<(std::ostream &os, Accent accent) {
+  switch (accent) {
+  case Accent::utf8:
+    return os << "utf8";
+  case Accent::byte_e9:
+    return os << "byte_e9";
+  case Accent::plain_e:
+    return os << "plain_e";
+  }
+  return os << "?";
+}
+
+} // namespace multiply::label
+
+namespace {
+
+using multiply::label::Accent;
+namespace label = multiply::label;
+
+TEST(LabelText, ForEachAccent) {
+  EXPECT_EQ(label::text(Accent::byte_e9), "az eredm\xE9ny ");
+  EXPECT_EQ(label::text(Accent::utf8), "az eredm\xC3\xA9ny ");
+  EXPECT_EQ(label::text(Accent::plain_e), "az eredmeny ");
+}
+
+TEST(LocaleName, IsTheFirstSetAndNotEmptyOfLcAllLcCtypeAndLang) {
+  struct Case {
+    const char *lc_all, *lc_ctype, *lang, *name;
+  };
+  for (const Case c : std::array<Case, 7>{{{"a", "b", "c", "a"},
+                                           {nullptr, "b", "c", "b"},
+                                           {nullptr, nullptr, "c", "c"},
+                                           {"", "b", "c", "b"},
+                                           {"", "", "c", "c"},
+                                           {"", "", "", nullptr},
+                                           {nullptr, nullptr, nullptr, nullptr}}}) {
+    const char *got = label::locale_name(c.lc_all, c.lc_ctype, c.lang);
+    EXPECT_STREQ(got, c.name) << (c.lc_all != nullptr ? c.lc_all : "unset") << " "
+                              << (c.lc_ctype != nullptr ? c.lc_ctype : "unset") << " "
+                              << (c.lang != nullptr ? c.lang : "unset");
+  }
+}
+
+struct NameCase {
+  const char *locale;
+  std::string_view charset; // what the name gives
+  Accent accent;            // how a screen in a locale of that name, not loaded, shows é
+};
+
+void PrintTo(const NameCase &c, std::ostream *os) { *os << c.locale; }
+
+class LocaleNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(LocaleNames, GiveTheirCharacterSet) {
+  const NameCase &c = GetParam();
+  EXPECT_EQ(label::charset_of(c.locale), c.charset);
+  EXPECT_EQ(label::accent_by_name(c.locale), c.accent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocaleNames,
+    testing::Values(NameCase{"hu_HU.ISO-8859-2", "ISO-8859-2", Accent::byte_e9},
+                    NameCase{"hu_HU.UTF-8", "UTF-8", Accent::utf8},
+                    NameCase{"en_US.utf8", "utf8", Accent::utf8},
+                    NameCase{"de_DE.ISO-8859-15@euro", "ISO-8859-15", Accent::byte_e9},
+                    NameCase{"xx_XX@euro.ISO-8859-2", "", Accent::utf8},
+                    NameCase{"sr_RS.UTF-8@latin", "UTF-8", Accent::utf8},
+                    NameCase{"sr_RS@latin", "", Accent::utf8},
+                    NameCase{"xx_XX.latin2", "latin2", Accent::byte_e9},
+                    NameCase{"ru_RU.KOI8-R", "KOI8-R", Accent::plain_e},
+                    NameCase{"ja_JP.eucJP", "eucJP", Accent::plain_e},
+                    NameCase{"xx_XX.", "", Accent::utf8}, NameCase{"xx_XX", "", Accent::utf8},
+                    NameCase{"UTF-8", "", Accent::utf8},
+                    NameCase{".CP1250", "CP1250", Accent::byte_e9},
+                    NameCase{"xx.a.b", "a.b", Accent::plain_e}, NameCase{"C", "", Accent::utf8},
+                    NameCase{"POSIX", "", Accent::utf8},
+                    NameCase{"C.UTF-8", "UTF-8", Accent::utf8}));
+
+TEST(LocaleNames, NoneOrTheCLocaleSaysNothing) {
+  EXPECT_TRUE(label::says_nothing(nullptr));
+  EXPECT_TRUE(label::says_nothing("C"));
+  EXPECT_TRUE(label::says_nothing("POSIX"));
+  EXPECT_FALSE(label::says_nothing("C.UTF-8"));
+  EXPECT_FALSE(label::says_nothing("hu_HU"));
+  EXPECT_EQ(label::accent_by_name(nullptr), Accent::utf8);
+}
+
+// The usual spellings of a name are one name; anything else is another set.
+TEST(CharacterSets, AreKnownInEachUsualSpelling) {
+  for (const char *name :
+       {"ISO-8859-2", "iso88592", "ISO_8859-2", "iso-8859_2", "CP1250", "windows-1250",
+        "WINDOWS-1256", "Windows1258", "viscii", "GEORGIAN-PS"}) {
+    EXPECT_EQ(label::accent_of(name), Accent::byte_e9) << name;
+  }
+  for (const char *name : {"UTF-8", "utf8", "Utf_8"}) {
+    EXPECT_EQ(label::accent_of(name), Accent::utf8) << name;
+  }
+  for (const char *name : {"", "latin", "latin11", "latin0", "ISO-8859-2x", "ISO-8859", "cp125",
+                           "UTF-16", "utf", "KOI8-R", "ISO-8859-7", "CP1251"}) {
+    EXPECT_EQ(label::accent_of(name), Accent::plain_e) << name;
+  }
+}
+
+TEST(CharacterSets, LatinOneToTenInAnyCase) {
+  for (int n = 1; n <= 10; ++n) {
+    const std::string number = std::to_string(n);
+    for (const std::string &name : {"latin" + number, "LATIN" + number, "Latin" + number}) {
+      EXPECT_EQ(label::accent_of(name), Accent::byte_e9) << name;
+    }
+  }
+}
+
+// Whether the C library's own conversion takes the byte 0xE9 of `charset` for é.
+bool has_e9(const std::string &charset) {
+  iconv_t convert = iconv_open("UTF-8", charset.c_str());
+  if (convert == reinterpret_cast<iconv_t>(-1)) {
+    return false;
+  }
+  std::array<char, 1> in{'\xE9'};
+  std::array<char, 8> out{};
+  char *from = in.data();
+  char *to = out.data();
+  std::size_t in_left = in.size();
+  std::size_t out_left = out.size();
+  // A set with combining marks, CP1258 among them, holds a letter back until it is flushed.
+  const bool converted =
+      iconv(convert, &from, &in_left, &to, &out_left) != static_cast<std::size_t>(-1) &&
+      iconv(convert, nullptr, nullptr, &to, &out_left) != static_cast<std::size_t>(-1);
+  iconv_close(convert);
+  return converted && std::string_view(out.data(), out.size() - out_left) == "\xC3\xA9";
+}
+
+// The name that a charmap's <code_set_name> line gives, read through gzip where it is compressed,
+// or, where it has none, as for localedef, its file's name.
+std::string code_set_name(const std::string &path) {
+  const std::string command =
+      path.ends_with(".gz") ? "gzip -dc '" + path + "'" : "cat '" + path + "'";
+  const std::unique_ptr<FILE, int (*)(FILE *)> text(popen(command.c_str(), "r"), pclose);
+  if (!text) {
+    return {};
+  }
+  std::array<char, 512> line{};
+  const std::string_view key = "<code_set_name>";
+  while (std::fgets(line.data(), static_cast<int>(line.size()), text.get()) != nullptr) {
+    std::string_view rest(line.data());
+    if (rest.starts_with("CHARMAP")) {
+      break;
+    }
+    if (rest.starts_with(key)) {
+      rest.remove_prefix(key.size());
+      const std::size_t first = rest.find_first_not_of(" \t");
+      const std::size_t last = rest.find_last_not_of(" \t\r\n");
+      return first == std::string_view::npos ? std::string()
+                                             : std::string(rest.substr(first, last - first + 1));
+    }
+  }
+  std::string name = path.substr(path.rfind('/') + 1);
+  return name.ends_with(".gz") ? name.substr(0, name.size() - 3) : name;
+}
+
+// The rule must agree with the C library about every character set that it ships a charmap of:
+// é at 0xE9 in the sets the rule knows, and in no other.
+TEST(CharacterSets, AgreeWithTheCLibrarysConversion) {
+  const std::string folder = "/usr/share/i18n/charmaps";
+  const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(folder.c_str()), closedir);
+  ASSERT_TRUE(dir) << folder << ": " << std::strerror(errno)
+                   << "; the test needs the C library's charmaps (Debian: locales)";
+  std::size_t sets = 0;
+  while (const dirent *entry = readdir(dir.get())) {
+    const std::string file = entry->d_name;
+    if (file.starts_with(".")) {
+      continue;
+    }
+    const std::string name = code_set_name(folder + "/" + file);
+    ++sets;
+    const bool e9 = has_e9(name);
+    EXPECT_EQ(label::accent_of(name) == Accent::byte_e9, e9)
+        << name << (e9 ? " has é at 0xE9" : " has no é at 0xE9") << ", and the rule says "
+        << label::accent_of(name);
+  }
+  ASSERT_GT(sets, 0U) << folder << " holds no charmap";
+}
+
+// The pipe's whole name as Windows gives it, with its leading backslash.
+struct PipeCase {
+  std::string test;
+  std::wstring name;
+  bool mintty;
+};
+
+void PrintTo(const PipeCase &c, std::ostream *os) { *os << c.test; }
+
+class PipeNames : public testing::TestWithParam<PipeCase> {};
+
+TEST_P(PipeNames, AreMinttysOnlyWhenWhole) {
+  EXPECT_EQ(label::is_mintty_pipe(GetParam().name), GetParam().mintty);
+}
+
+// A pty's name that fills 128 characters: the longest that a cut to 128 would take whole.
+const std::wstring long_pty =
+    L"\\msys-1888ae32e00d56aa-pty" + std::wstring(92, L'7') + L"-to-master";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PipeNames,
+    testing::Values(
+        PipeCase{"Msys", L"\\msys-0123456789abcdef-pty0-to-master", true},
+        PipeCase{"Cygwin", L"\\cygwin-fedcba9876543210-pty12-to-master", true},
+        PipeCase{"UpperCaseHex", L"\\msys-0123456789ABCDEF-pty3-to-master", true},
+        PipeCase{"Long", long_pty, true}, PipeCase{"OneMoreThan128", long_pty + L"X", false},
+        PipeCase{"TwoMoreThan128", long_pty + L"XY", false},
+        PipeCase{"NoBackslash", L"msys-0123456789abcdef-pty0-to-master", false},
+        PipeCase{"FifteenHexDigits", L"\\msys-0123456789abcde-pty0-to-master", false},
+        PipeCase{"SeventeenHexDigits", L"\\msys-0123456789abcdef0-pty0-to-master", false},
+        PipeCase{"NotHex", L"\\msys-0123456789abcdeg-pty0-to-master", false},
+        PipeCase{"NoPtyNumber", L"\\msys-0123456789abcdef-pty-to-master", false},
+        PipeCase{"FromMaster", L"\\msys-0123456789abcdef-pty0-from-master", false},
+        PipeCase{"NotAPty", L"\\msys-0123456789abcdef-pipe-0x2A", false},
+        PipeCase{"MoreAfterMaster", L"\\msys-0123456789abcdef-pty0-to-master-2", false},
+        PipeCase{"CutShort", L"\\msys-0123456789abcdef-pty0-to-maste", false},
+        PipeCase{"OtherName", L"\\multiply-test-pipe", false}, PipeCase{"Empty", L"", false}),
+    [](const testing::TestParamInfo<PipeCase> &p) { return p.param.test; });
+
+} // namespace
