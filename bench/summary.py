@@ -12,6 +12,7 @@ import textwrap
 
 NOTHING = "C program that does nothing (static)"
 EXPR = "`expr 1 \\* 2147483647`"
+EXPR_C = "`expr 1 \\* 2147483647`, C locale"
 DEFAULT = "default (static PIE)"
 SHARED = "shared"
 EASIEST = "1 1"
@@ -45,18 +46,21 @@ def main(list_path, times_path):
     shared = worst(SHARED) / floor
     spread = max(worst(b) / median[b, EASIEST] for b in (DEFAULT, SHARED))
     to_expr = worst(DEFAULT) / median[EXPR, ""]
+    to_expr_c = worst(DEFAULT) / median[EXPR_C, ""]
     print()
     print(textwrap.fill(
         f"Slowest input, relative to the program that does nothing: default build {default:.3f}, "
         f"shared build {shared:.3f}; at most {spread:.3f} times the easiest input; the default "
-        f"build takes {to_expr:.3f} of the time of expr.", width=100))
+        f"build takes {to_expr:.3f} of the time of expr in C.UTF-8, and {to_expr_c:.3f} of its "
+        f"time in the C locale.", width=100))
     print()
     goals = [
         # A static PIE relocates itself at start, which ASLR is worth.
         ("default build within 1.08 times doing nothing", default <= 1.08),
         ("shared build within 1.6 times doing nothing", shared <= 1.6),
         ("worst input within 1.03 times the easiest", spread <= 1.03),
-        ("default build under half the time of expr", to_expr < 0.5),
+        # expr as a person's terminal runs it, in C.UTF-8.
+        ("default build under half the time of expr in C.UTF-8", to_expr < 0.5),
     ]
     for goal, met in goals:
         print(f"- {goal}: {'met' if met else 'MISSED'}")

@@ -6,8 +6,10 @@
  *
  * usage: timer ROUNDS WARMUP LIST
  *
- * Each line of LIST is LABEL|INPUT|PROGRAM ARG..., the arguments separated by single spaces; the
- * program is a path, given INPUT as its standard input and /dev/null as its standard output. Every
+ * Each line of LIST is LABEL|INPUT|LOCALE|PROGRAM ARG..., the arguments separated by single spaces;
+ * the program is a path, given INPUT as its standard input, /dev/null as its standard output, and
+ * the timer's environment without its locale variables and with LC_ALL=LOCALE, so that every
+ * command runs in the locale named for it whatever the caller's is. Every
  * round runs each command once, in a new order, so that the machine's drift falls on all of them
  * alike; the WARMUP rounds are not printed. After them every program is dropped from the page
  * cache and read back from disk by one more round that is not printed either, so that all of them
@@ -32,11 +34,36 @@ enum { max_commands = 64, max_args = 16 };
 struct command {
   char *input;
   char *argv[max_args + 1];
+  char **envp;
 };
 
 static void die(const char *what) {
   perror(what);
   exit(2);
+}
+
+/* The timer's environment without LANG, LANGUAGE and LC_*, and with LC_ALL=locale. */
+static char **environment(const char *locale) {
+  size_t n = 0;
+  while (environ[n] != NULL) {
+    ++n;
+  }
+  char **envp = calloc(n + 2, sizeof *envp);
+  if (envp == NULL) {
+    die("calloc");
+  }
+  size_t k = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const char *v = environ[i];
+    if (strncmp(v, "LC_", 3) != 0 && strncmp(v, "LANG=", 5) != 0 &&
+        strncmp(v, "LANGUAGE=", 9) != 0) {
+      envp[k++] = environ[i];
+    }
+  }
+  if (asprintf(&envp[k], "LC_ALL=%s", locale) == -1) {
+    die("asprintf");
+  }
+  return envp;
 }
 
 static int parse(FILE *list, struct command *commands) {
@@ -50,14 +77,17 @@ static int parse(FILE *list, struct command *commands) {
     }
     line[strcspn(line, "\n")] = '\0';
     char *input = strchr(line, '|');
-    char *program = input ? strchr(input + 1, '|') : NULL;
+    char *locale = input ? strchr(input + 1, '|') : NULL;
+    char *program = locale ? strchr(locale + 1, '|') : NULL;
     if (program == NULL) {
-      fprintf(stderr, "timer: not LABEL|INPUT|PROGRAM: %s\n", line);
+      fprintf(stderr, "timer: not LABEL|INPUT|LOCALE|PROGRAM: %s\n", line);
       exit(2);
     }
+    *locale++ = '\0';
     *program++ = '\0';
     struct command *c = &commands[n++];
     c->input = strdup(input + 1);
+    c->envp = environment(locale);
     int k = 0;
     for (char *arg = strtok(program, " "); arg && k < max_args; arg = strtok(NULL, " ")) {
       c->argv[k++] = strdup(arg);
@@ -94,7 +124,7 @@ static int64_t run(const struct command *c) {
   posix_spawn_file_actions_adddup2(&actions, out, 1);
   const int64_t start = now();
   pid_t pid;
-  const int error = posix_spawn(&pid, c->argv[0], &actions, NULL, c->argv, environ);
+  const int error = posix_spawn(&pid, c->argv[0], &actions, NULL, c->argv, c->envp);
   if (error != 0) {
     errno = error; /* posix_spawn returns its error and leaves errno as it was */
     die(c->argv[0]);

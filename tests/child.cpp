@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -78,12 +79,16 @@ struct Pipe {
 } // namespace
 
 Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from,
-             const std::vector<std::string> &runner)
-    : where_(where), args_(args), from_(from), runner_(runner) {
+             const std::vector<std::string> &runner, int file)
+    : where_(where), args_(args), from_(from), runner_(runner), file_(file) {
   spawn();
 }
 
 void Child::spawn() {
+  // A program or emulator that is not there would fail every run as a start that failed.
+  if (const std::string missing = command::missing_file(); !missing.empty()) {
+    throw std::runtime_error(missing + ", named in the test command, does not exist");
+  }
   open_standard_streams();
   // A program that stops reading early must not kill the test with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
@@ -102,6 +107,13 @@ void Child::spawn() {
   switch (from_) {
   case Stdin::pipe:
     posix_spawn_file_actions_adddup2(&actions, in.read, 0);
+    break;
+  case Stdin::file:
+    // A start that failed may have moved it.
+    if (::lseek(file_, 0, SEEK_SET) == -1) {
+      fail("lseek");
+    }
+    posix_spawn_file_actions_adddup2(&actions, file_, 0);
     break;
   case Stdin::directory:
     posix_spawn_file_actions_addopen(&actions, 0, "/", O_RDONLY, 0);
@@ -136,10 +148,10 @@ void Child::spawn() {
   posix_spawnattr_setsigdefault(&attr, &signals);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
-  std::vector<std::string> words(std::begin(command::words), std::end(command::words) - 1);
+  std::vector<std::string> words = command::words();
   words.insert(words.end() - 1, runner_.begin(), runner_.end());
   if (where_ == Stdout::close_fails) {
-    words.insert(words.begin(), command::close_fails);
+    words.insert(words.begin(), command::close_fails());
   }
   words.insert(words.end(), args_.begin(), args_.end());
   std::vector<char *> argv;
@@ -235,7 +247,7 @@ int Child::reap() {
 }
 
 bool Child::started_again() {
-  if (!command::emulated || retried_ || written_ || out_ >= 0 || err_ >= 0 || !out_buf_.empty() ||
+  if (!command::emulated() || retried_ || written_ || out_ >= 0 || err_ >= 0 || !out_buf_.empty() ||
       !err_buf_.empty()) {
     return false;
   }
@@ -246,7 +258,7 @@ bool Child::started_again() {
   std::fprintf(stderr,
                "multiply_test: %s ended with status 1 and wrote nothing, as when it fails to start "
                "the program; starting it once more\n",
-               command::words[0]);
+               command::words().front().c_str());
   retried_ = true;
   status_.reset();
   close_fd(in_);
@@ -307,7 +319,7 @@ Outcome Child::finish(std::string_view input) {
     throw std::runtime_error("the program did not finish in time");
   }
   const int status = reap();
-  if (command::windows) {
+  if (command::windows()) {
     // Windows ends the lines of standard error with CR LF; standard output has no line ends.
     for (std::size_t at = 0; (at = err_buf_.find("\r\n", at)) != std::string::npos; ++at) {
       err_buf_.erase(at, 1);
@@ -319,6 +331,29 @@ Outcome Child::finish(std::string_view input) {
 Outcome run(std::string_view input, Stdout where, const std::vector<std::string> &args, Stdin from,
             const std::vector<std::string> &runner) {
   return Child(where, args, from, runner).finish(input);
+}
+
+Outcome run_on_file(std::string_view contents, off_t &offset, Stdout where) {
+  const char *folder = std::getenv("TMPDIR");
+  std::string path =
+      std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/multiply-test-XXXXXX";
+  const int fd = ::mkstemp(path.data());
+  if (fd == -1) {
+    fail("mkstemp " + path);
+  }
+  ::unlink(path.c_str());
+  const auto closed = [](const int *file) { ::close(*file); };
+  const std::unique_ptr<const int, decltype(closed)> owner(&fd, closed);
+  for (std::string_view rest = contents; !rest.empty();) {
+    const ssize_t n = ::write(fd, rest.data(), rest.size());
+    if (n == -1) {
+      fail("write " + path);
+    }
+    rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  Outcome got = Child(where, {}, Stdin::file, {}, fd).finish();
+  offset = ::lseek(fd, 0, SEEK_CUR);
+  return got;
 }
 
 ScopedVariable::ScopedVariable(const char *name, const char *value) : name_(name) {

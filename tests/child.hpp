@@ -9,8 +9,9 @@
 
 namespace multiply_test {
 
-// Where the program's standard input comes from: a pipe, or one that cannot be read.
-enum class Stdin { pipe, directory, closed, write_only };
+// Where the program's standard input comes from: a pipe, a file given as a descriptor, or one that
+// cannot be read.
+enum class Stdin { pipe, file, directory, closed, write_only };
 
 // Where the program's standard output goes: close_fails is a pipe that the program's close of it
 // fails on, with EIO, as NFS or a full disk quota may fail it (Linux only).
@@ -33,9 +34,10 @@ struct Outcome {
 class Child {
 public:
   // `runner` is a program and its arguments that run the program in their turn, placed right
-  // before it, after any emulator.
+  // before it, after any emulator. `file` is the descriptor that Stdin::file gives the program.
   explicit Child(Stdout where = Stdout::pipe, const std::vector<std::string> &args = {},
-                 Stdin from = Stdin::pipe, const std::vector<std::string> &runner = {});
+                 Stdin from = Stdin::pipe, const std::vector<std::string> &runner = {},
+                 int file = -1);
   ~Child();
   Child(const Child &) = delete;
   Child &operator=(const Child &) = delete;
@@ -65,6 +67,7 @@ private:
   std::vector<std::string> args_;
   Stdin from_;
   std::vector<std::string> runner_;
+  int file_;
   bool written_ = false; // whether input has been written to the program
   bool retried_ = false;
   std::optional<int> status_; // the wait status, once the program has been reaped
@@ -81,6 +84,10 @@ private:
 Outcome run(std::string_view input, Stdout where = Stdout::pipe,
             const std::vector<std::string> &args = {}, Stdin from = Stdin::pipe,
             const std::vector<std::string> &runner = {});
+
+// Runs the program once with standard input a file of `contents`, which it shares with the test,
+// and sets `offset` to where the file stands once the program has ended.
+Outcome run_on_file(std::string_view contents, off_t &offset, Stdout where = Stdout::pipe);
 
 // Sets an environment variable of the tests, and so of the programs they start, for one scope;
 // nullptr removes it.

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         failure("CtrlZ",
                 "5\x1A"
                 "7 3",
-                'y', command::windows ? ended : not_whole)),
+                'y', command::windows() ? ended : not_whole)),
     name_of);
 
 // Megabytes of input, more than any buffer or pipe holds at once. Built inside the tests so that
@@ -152,7 +152,7 @@ TEST(LargeInput, NeedsNoMoreMemoryThanAShortNumber) {
 
 // One line on standard error: `message` and then the system's reason for a failure.
 void expect_reason(const std::string &err, const std::string &message, const std::string &reason) {
-  if (command::windows) {
+  if (command::windows()) {
     // Windows gives reasons of its own, and an emulator others again.
     EXPECT_TRUE(err.starts_with(message) && err.size() > message.size() + 1) << err;
   } else {
@@ -245,14 +245,66 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every write seemed to succeed, and only the close tells that the output was lost.
 TEST(LostOutput, IsReportedWhenOnlyTheCloseFails) {
-  if (command::close_fails == nullptr || command::windows) {
+  if (command::close_fails() == nullptr) {
     GTEST_SKIP() << "needs seccomp, to make the close of standard output fail";
+  }
+  if (command::windows()) {
+    // Wine closes a Windows program's handles in its own processes.
+    GTEST_SKIP() << "needs a program whose close is its own system call, not "
+                 << command::words().back();
   }
   const Outcome got = run("3 4", Stdout::close_fails);
   EXPECT_EQ(got.out, "x = y = " + result_label + "12");
   EXPECT_EQ(got.err, "multiply: write error: Input/output error\n");
   EXPECT_EQ(got.status, 1);
 }
+
+} // namespace
+} // namespace multiply_test
+
+namespace multiply_test {
+namespace {
+
+// From a file, the program leaves the file right after the last character it used, however it
+// ends, so that a program that reads the file after it goes on from there.
+struct FileCase {
+  std::string name;
+  std::string contents;
+  off_t offset; // where the file stands once the program has ended
+  int status;
+  Stdout where = Stdout::pipe;
+};
+
+void PrintTo(const FileCase &c, std::ostream *os) { *os << c.name; }
+
+class FromAFile : public testing::TestWithParam<FileCase> {};
+
+TEST_P(FromAFile, IsLeftRightAfterWhatWasUsed) {
+  const FileCase &c = GetParam();
+  off_t offset = -1;
+  const Outcome got = run_on_file(c.contents, offset, c.where);
+  EXPECT_EQ(offset, c.offset);
+  EXPECT_EQ(got.status, c.status) << got.err;
+}
+
+// More than a C library reads ahead at once.
+const std::string long_rest(30'000, 'z');
+const std::string long_blanks(10'000, ' ');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FromAFile,
+    testing::Values(FileCase{"UnixLineEnds", "6\n7\nrest\n", 3, 0},
+                    FileCase{"DosLineEnds", "6\r\n7\r\nrest\r\n", 4, 0},
+                    FileCase{"RestOnTheLine", "6 7rest\n", 3, 0},
+                    FileCase{"LongRest", "6 7\n" + long_rest, 3, 0},
+                    FileCase{"LongBlanks", long_blanks + "6\r\n7\r\n" + long_rest, 10'004, 0},
+                    FileCase{"WordForX", "six 7\n", 0, 1},
+                    FileCase{"WordForY", "6\r\nseven\r\n", 3, 1},
+                    FileCase{"SignThenBlank", "- 5\n", 1, 1},
+                    FileCase{"OutOfRange", "6 99999999999 rest", 13, 1},
+                    FileCase{"EndOfInput", "6\n", 2, 1},
+                    FileCase{"WriteError", "6 7rest\n", 3, 1, Stdout::dev_full}),
+    [](const testing::TestParamInfo<FileCase> &p) { return p.param.name; });
 
 } // namespace
 } // namespace multiply_test

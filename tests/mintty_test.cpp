@@ -19,6 +19,9 @@ const std::string plain_e = "az eredmeny ";
 // names it.
 const std::string msys_pty = "msys-0123456789abcdef-pty0-to-master";
 const std::string cygwin_pty = "cygwin-fedcba9876543210-pty12-to-master";
+// A pty's name of 128 characters with its backslash, and one that only begins as it does.
+const std::string long_pty = "msys-1888ae32e00d56aa-pty" + std::string(92, '7') + "-to-master";
+const std::string longer = long_pty + "X";
 
 // A Windows program's standard output on a pipe of this name ("-": an anonymous one), with these
 // locale variables (after LC_ALL, LC_CTYPE and LANG have been removed).
@@ -35,7 +38,10 @@ std::string name_of(const testing::TestParamInfo<PipeCase> &p) { return p.param.
 class OnPipe : public testing::TestWithParam<PipeCase> {
 protected:
   void SetUp() override {
-    if (command::named_pipe == nullptr) {
+    if (!command::windows()) {
+      GTEST_SKIP() << "mintty's pipes are for a Windows program, not " << command::words().back();
+    }
+    if (command::named_pipe() == nullptr) {
       GTEST_SKIP() << "no MinGW-w64 compiler made the helper that names a pipe";
     }
   }
@@ -52,7 +58,7 @@ TEST_P(OnPipe, WritesTheLabelAsTheScreenShowsIt) {
   for (const auto &[variable, value] : c.locale) {
     set.push_back(std::make_unique<ScopedVariable>(variable, value));
   }
-  const Outcome got = run("6 7", Stdout::pipe, {}, Stdin::pipe, {command::named_pipe, c.pipe});
+  const Outcome got = run("6 7", Stdout::pipe, {}, Stdin::pipe, {command::named_pipe(), c.pipe});
   EXPECT_EQ(got.out, "x = y = " + c.label + "42");
   EXPECT_EQ(got.err, "");
   EXPECT_EQ(got.status, 0);
@@ -74,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"LC_ALL", "pl_PL.iso88592"}, {"LANG", "en_US.UTF-8"}},
                  byte_e9},
         PipeCase{"Koi8r", msys_pty, {{"LANG", "ru_RU.KOI8-R"}}, plain_e},
+        PipeCase{"Latin2ByItsOtherName", msys_pty, {{"LANG", "hu_HU.latin2"}}, byte_e9},
+        PipeCase{"LongName", long_pty, {{"LANG", "en_US.UTF-8"}}, utf8},
         PipeCase{"DotInTheModifier", msys_pty, {{"LANG", "xx_XX@euro.ISO-8859-2"}}, utf8}),
     name_of);
 
@@ -99,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "msys-0123456789abcdef-pty-to-master",
                              {{"LANG", "en_US.UTF-8"}},
                              byte_e9},
+                    PipeCase{"LongerThanAPtysName", longer, {{"LANG", "en_US.UTF-8"}}, byte_e9},
                     PipeCase{"MoreAfterMaster",
                              "msys-0123456789abcdef-pty0-to-master-2",
                              {{"LANG", "en_US.UTF-8"}},

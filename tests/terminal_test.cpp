@@ -11,13 +11,11 @@
 #include <locale.h>
 #include <ostream>
 #include <poll.h>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
 #include <thread>
-#include <tuple>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -48,7 +46,13 @@ const Locale utf8_locale{{"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}, {"LANG", "C
 // the terminal, and the screen is the output of both the program and the echo.
 class Screen {
 public:
-  explicit Screen(const Locale &locale = c_locale, const char *const *words = command::words) {
+  explicit Screen(const Locale &locale = c_locale,
+                  const std::vector<std::string> &words = command::words()) {
+    std::vector<char *> argv;
+    for (const std::string &word : words) {
+      argv.push_back(const_cast<char *>(word.c_str()));
+    }
+    argv.push_back(nullptr);
     pid_ = ::forkpty(&master_, nullptr, nullptr, nullptr);
     if (pid_ == -1) {
       throw std::runtime_error(std::string("forkpty: ") + std::strerror(errno));
@@ -58,7 +62,7 @@ public:
       for (const auto &[name, value] : locale) {
         value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
       }
-      ::execvp(words[0], const_cast<char *const *>(words));
+      ::execvp(argv[0], argv.data());
       ::_exit(127);
     }
   }
@@ -113,10 +117,10 @@ public:
   }
 
   // The rest of the screen once the program has ended, and its exit status. A program that has
-  // not ended 10 s after its screen did is killed, and the test fails.
-  std::pair<std::string, int> finish() {
-    std::string rest = read_until("", 10s);
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+  // not ended `timeout` after its screen did is killed, and the test fails.
+  std::pair<std::string, int> finish(std::chrono::milliseconds timeout = 10s) {
+    std::string rest = read_until("", timeout);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (running() && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(10ms);
     }
@@ -138,9 +142,9 @@ private:
 template <class Base> class OnTerminal : public Base {
 protected:
   void SetUp() override {
-    if (!command::native) {
+    if (!command::native()) {
       GTEST_SKIP() << "the terminal sessions run only the multiply built here, not "
-                   << command::words[0];
+                   << command::words().back();
     }
   }
 };
@@ -368,47 +372,48 @@ INSTANTIATE_TEST_SUITE_P(
             "CtrlDRightAfterX", {{"5\x04", "5"}}, "\x04", "y = multiply: y: end of input\r\n", 1}),
     name_of);
 
-// Wine draws its console with escape sequences, and with cursor moves in place of some blanks.
-const std::regex drawing("\x1b\\[[0-9;?]*[A-Za-z]|\x1b\\][^\x07]*\x07| ");
-
-// One session of the Windows program on a terminal, 6 and 7 typed: the screen and the exit status.
-std::pair<std::string, int> console_session() {
-  Screen t(utf8_locale, command::words);
-  std::string screen;
-  // What is typed before the console is drawn is lost, so the keys wait for the first prompt.
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (std::regex_replace(screen, drawing, "").find("x=") == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline && t.running()) {
-    screen += t.read_until("", 100ms);
+// A Windows program on a console, under wine, which gives a program started on a terminal a
+// console of its own. A helper runs the program there, on the code page 437 of a US Windows, with
+// "6 7" for its input, and reads back what the console shows: the label's é must be é there, as
+// a console shows it whatever its code page only where the program writes it as UTF-16 text, and
+// not Θ, what 437 makes of the byte 0xE9.
+TEST(WindowsConsole, ShowsTheLabelInTheConsolesOwnCharacters) {
+  if (!command::windows()) {
+    GTEST_SKIP() << "needs a Windows program, not " << command::words().back();
   }
-  if (!screen.empty()) {
-    t.type("6 7\r");
+  ASSERT_NE(command::console(), nullptr)
+      << "no MinGW-w64 compiler made the helper that reads a console back";
+  const std::string folder = testing::TempDir();
+  const std::string input = folder + "multiply-console-input";
+  const std::string text = folder + "multiply-console-text";
+  {
+    std::FILE *file = std::fopen(input.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << input << ": " << std::strerror(errno);
+    std::fputs("6 7", file);
+    std::fclose(file);
   }
-  const auto [rest, status] = t.finish();
-  return {screen + rest, status};
-}
-
-// A Windows program on a terminal, under wine: wine gives it a console, which it draws on the
-// terminal, so only the label's letters are looked for, with the escape sequences and blanks taken
-// out. Wine ignores the console's code page and shows the byte 0xE9 as é as well, so this cannot
-// tell the console's UTF-16 from the byte that a Windows console would show through its code page:
-// it shows that the label reads right on the console and that the dialogue ends as it should.
-TEST(WindowsConsole, ShowsTheLabelInTheTerminalsCharacters) {
-  if (!command::windows) {
-    GTEST_SKIP() << "needs a Windows program";
+  std::vector<std::string> words = command::words();
+  words.insert(words.end() - 1, {command::console(), input, text});
+  std::string shown;
+  int status = -1;
+  // Wine now and then fails to start a program, and then shows nothing (see child.hpp).
+  for (int attempt = 0; attempt < 2 && shown.empty(); ++attempt) {
+    std::remove(text.c_str());
+    Screen t(utf8_locale, words);
+    status = t.finish(60s).second;
+    std::FILE *file = std::fopen(text.c_str(), "rb");
+    if (file != nullptr) {
+      std::array<char, 4096> buffer{};
+      shown.assign(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file));
+      std::fclose(file);
+    } else if (attempt == 0) {
+      std::fprintf(stderr, "multiply_test: the console showed nothing, as when wine fails to start "
+                           "a program; starting it once more\n");
+    }
   }
-  auto [screen, status] = console_session();
-  if (screen.empty() && status == 1) {
-    // Wine failed to start the program, as it now and then does (see child.hpp).
-    std::fprintf(stderr,
-                 "multiply_test: %s showed nothing and ended with status 1, as when it fails to "
-                 "start the program; starting it once more\n",
-                 command::words[0]);
-    std::tie(screen, status) = console_session();
-  }
-  const std::string text = std::regex_replace(screen, drawing, "");
-  EXPECT_NE(text.find("azeredm\xC3\xA9ny"), std::string::npos) << text;
-  EXPECT_TRUE(text.ends_with("42")) << text;
+  std::remove(input.c_str());
+  std::remove(text.c_str());
+  EXPECT_EQ(shown, "x = y = az eredm\xC3\xA9ny 42");
   EXPECT_EQ(status, 0);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The program that the pipe suites run, named when they run rather than when they are built, so
+// that one build of the tests runs against any build of the program.
+namespace multiply_test::command {
+
+// The program and any leading words, such as an emulator: MULTIPLY_TEST_COMMAND from the
+// environment, a ;-separated list as the CMake variable of that name is, where it is set and not
+// empty; else the command configured; else the multiply built here.
+const std::vector<std::string> &words();
+
+// Whether the command is the multiply built here, which the terminal sessions can drive.
+bool native();
+// Whether it is a Windows program, whose standard error ends its lines with CR LF.
+bool windows();
+// Whether leading words run the program under an emulator, which now and then fails to start it.
+bool emulated();
+
+// The first word that names a file (it holds a /) that does not exist, or an empty string.
+std::string missing_file();
+
+// The helper that runs the command with its close of standard output failing, or nullptr.
+const char *close_fails();
+// The Windows helper that runs the command with its output on a named pipe, or nullptr.
+const char *named_pipe();
+// The Windows helper that runs the command on a console of its own and reads the console back,
+// or nullptr.
+const char *console();
+
+} // namespace multiply_test::command
