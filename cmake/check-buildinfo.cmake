@@ -1,51 +1,183 @@
 # Compares the Debian packages of this machine with those of a release archive's record:
 #   cmake -P cmake/check-buildinfo.cmake multiply-<version>-<platform>.buildinfo
-# Prints one line and exits 0 where every recorded package is installed at its recorded version.
-# Otherwise prints each package that differs, with both versions, and each that is missing, then
-# the apt-get command that installs the recorded versions, and exits 1.
+# Only a whole record is compared, and only once every line of it has been checked: a file that is
+# not one, or a line that is not a field of one, stops the check before it asks dpkg anything.
+# Prints one line and exits 0 where every package that can change the archive's bytes (Package:)
+# is installed at its recorded version. Otherwise prints each that differs, with both versions, and
+# each that is not installed, with its state, then the apt-get command that installs the recorded
+# versions, and exits 1. A library that the tools load for other work (Tool-Library:) that differs
+# is a note, and fails nothing. The results go to standard output; what stops the check goes to
+# standard error.
 cmake_policy(VERSION 3.25)
 
+# A line of the results, on standard output.
+function(say)
+  string(JOIN "" line ${ARGN})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${line}")
+endfunction()
+
+function(stop)
+  string(JOIN "" why ${ARGN})
+  message(FATAL_ERROR "check-buildinfo: ${why}")
+endfunction()
+
 set(record "${CMAKE_ARGV3}")
-if(record STREQUAL "" OR NOT EXISTS "${record}")
-  message(FATAL_ERROR "usage: cmake -P cmake/check-buildinfo.cmake FILE.buildinfo")
+if(record STREQUAL "" OR DEFINED CMAKE_ARGV4)
+  stop("usage: cmake -P cmake/check-buildinfo.cmake FILE.buildinfo")
 endif()
+if(NOT EXISTS "${record}")
+  stop("${record}: no such file")
+endif()
+if(IS_DIRECTORY "${record}")
+  stop("${record} is a folder, not a record")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E cat "${record}"
+  OUTPUT_VARIABLE text ERROR_VARIABLE why RESULT_VARIABLE failed)
+if(failed)
+  string(STRIP "${why}" why)
+  stop("${record} cannot be read: ${why}")
+endif()
+if(text STREQUAL "")
+  stop("${record} is empty, not a record")
+endif()
+set(format "Format: multiply-buildinfo 2")
+string(REGEX MATCH "^[^\n]*" first "${text}")
+if(NOT first STREQUAL format)
+  stop("${record} is not a record of a release archive: its first line is not \"${format}\"")
+endif()
+# The characters that CMake's lists would take apart are in no record; the line that holds one is
+# named before the text is split into lines.
+if(text MATCHES "[][;\\\\]")
+  string(REGEX MATCH "^[^][;\\\\]*" before "${text}")
+  string(REGEX MATCHALL "\n" ends "${before}")
+  list(LENGTH ends number)
+  math(EXPR number "${number} + 1")
+  stop("${record}: line ${number} is not a field of a record")
+endif()
+if(NOT text MATCHES "\n$")
+  stop("${record} does not end with a line end: it may be cut off")
+endif()
+string(REGEX REPLACE "\n$" "" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+
+
+# Each field's value, as it must be written.
+set(name "[a-z0-9][a-z0-9+.-]*(:[a-z0-9][a-z0-9-]*)?")
+set(version "([0-9]+:)?[0-9][A-Za-z0-9.+~-]*")
+set(single_fields Commit Source-Date-Epoch Archive SHA256)
+set(Commit_value "([0-9a-f]+(-dirty)?|unknown)")
+set(Source-Date-Epoch_value "([0-9]+|unset)")
+set(Archive_value "multiply-[0-9A-Za-z._+~-]+\\.(tar\\.gz|zip)")
+set(SHA256_value "[0-9a-f]+")
+
+set(packages "")
+set(tools "")
+set(number 1)
+list(SUBLIST lines 1 -1 fields)
+foreach(line IN LISTS fields)
+  math(EXPR number "${number} + 1")
+  if(line MATCHES "^(Package|Tool-Library): (.*)$")
+    set(field "${CMAKE_MATCH_1}")
+    if(NOT CMAKE_MATCH_2 MATCHES "^(${name}) (${version})$")
+      stop("${record}: line ${number} is not a package's Debian name and version: ${line}")
+    endif()
+    if(field STREQUAL "Package")
+      list(APPEND packages "${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}")
+    else()
+      list(APPEND tools "${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}")
+    endif()
+    continue()
+  endif()
+  set(known FALSE)
+  foreach(field IN LISTS single_fields)
+    if(line MATCHES "^${field}: (.*)$")
+      set(known TRUE)
+      if(DEFINED seen_${field})
+        stop("${record}: line ${number} gives ${field} a second time")
+      endif()
+      if(NOT CMAKE_MATCH_1 MATCHES "^${${field}_value}$")
+        stop("${record}: line ${number} is not a valid ${field} line: ${line}")
+      endif()
+      set(seen_${field} TRUE)
+    endif()
+  endforeach()
+  if(NOT known)
+    stop("${record}: line ${number} is not a field of a record: ${line}")
+  endif()
+endforeach()
+foreach(field IN LISTS single_fields)
+  if(NOT DEFINED seen_${field})
+    stop("${record} has no ${field} field: it is not a whole record")
+  endif()
+endforeach()
+if(NOT packages)
+  stop("${record} names no package: it is not a whole record")
+endif()
+
 find_program(DPKG_QUERY dpkg-query NO_CACHE)
 if(NOT DPKG_QUERY)
-  message(FATAL_ERROR "check-buildinfo: dpkg is missing, so this machine's packages cannot be "
-    "compared with ${record}")
+  stop("dpkg is missing, so this machine's packages cannot be compared with ${record}")
 endif()
 
-file(STRINGS "${record}" lines REGEX "^Package: ")
-set(install "")
-set(differ 0)
-foreach(line IN LISTS lines)
-  if(NOT line MATCHES "^Package: ([^ ]+) ([^ ]+)$")
-    message(FATAL_ERROR "check-buildinfo: ${record}: not a package line: ${line}")
-  endif()
-  set(name "${CMAKE_MATCH_1}")
-  set(recorded "${CMAKE_MATCH_2}")
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
-      ${DPKG_QUERY} --show "--showformat=\${db:Status-Abbrev}\${Version}" ${name}
-    OUTPUT_VARIABLE found ERROR_QUIET)
-  if(found MATCHES "^ii +(.+)$")
-    set(installed "${CMAKE_MATCH_1}")
-    if(installed STREQUAL recorded)
-      continue()
-    endif()
-    message("${name}: recorded ${recorded}, installed ${installed}")
-  else()
-    message("${name}: recorded ${recorded}, not installed")
-  endif()
-  math(EXPR differ "${differ} + 1")
-  string(APPEND install " ${name}=${recorded}")
-endforeach()
+# dpkg's states of a package, by the letter of its Status-Abbrev. Installed, or with its triggers
+# still to run, its files are all in place, whatever is wanted of it (held, say).
+set(state_n "not installed")
+set(state_c "with its configuration files alone")
+set(state_H "half installed")
+set(state_U "unpacked, not configured")
+set(state_F "half configured")
+set(installed_states "[iWt]")
 
-list(LENGTH lines count)
-if(differ EQUAL 0)
-  message("check-buildinfo: all ${count} packages of ${record} are installed at their recorded "
-    "versions")
+# Compares the pairs of name and version in `pairs` with this machine: sets <prefix>_differ, the
+# number that differ, and <prefix>_install, the name=version words that install the recorded ones.
+function(compare pairs prefix what)
+  set(differ 0)
+  set(install "")
+  while(pairs)
+    list(POP_FRONT pairs package recorded)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${DPKG_QUERY} --show
+        "--showformat=\${db:Status-Abbrev}\${Version}" -- ${package}
+      OUTPUT_VARIABLE found ERROR_QUIET)
+    if(found MATCHES "^.(${installed_states}).(.+)$")
+      set(installed "${CMAKE_MATCH_2}")
+      if(installed STREQUAL recorded)
+        continue()
+      endif()
+      say("${what}${package}: recorded ${recorded}, installed ${installed}")
+    elseif(found MATCHES "^.(.)")
+      set(letter "${CMAKE_MATCH_1}")
+      set(state "${state_${letter}}")
+      if(state STREQUAL "")
+        set(state "in the state ${letter}")
+      endif()
+      say("${what}${package}: recorded ${recorded}, not installed (${state})")
+    else()
+      say("${what}${package}: recorded ${recorded}, not installed")
+    endif()
+    math(EXPR differ "${differ} + 1")
+    list(APPEND install "${package}=${recorded}")
+  endwhile()
+  set(${prefix}_differ ${differ} PARENT_SCOPE)
+  set(${prefix}_install ${install} PARENT_SCOPE)
+endfunction()
+
+compare("${packages}" packages "")
+compare("${tools}" tools "note: ")
+list(LENGTH packages count)
+math(EXPR count "${count} / 2")
+if(tools_differ GREATER 0)
+  say("note: ${tools_differ} of the libraries that the tools load for other work differ, which "
+    "cannot change the archive's bytes")
+endif()
+if(packages_differ EQUAL 0)
+  say("check-buildinfo: all ${count} packages of ${record} that can change the archive's bytes "
+    "are installed at their recorded versions")
 else()
-  message("apt-get install --allow-downgrades${install}")
-  message(FATAL_ERROR "check-buildinfo: ${differ} of the ${count} packages of ${record} differ")
+  list(JOIN packages_install " " words)
+  say("apt-get install --allow-downgrades ${words}")
+  say("check-buildinfo: ${packages_differ} of the ${count} packages of ${record} that can change "
+    "the archive's bytes differ")
+  # The results are all out; the status says they differ.
+  message(FATAL_ERROR "check-buildinfo: ${record} does not match this machine")
 endif()
