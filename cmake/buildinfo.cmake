@@ -16,6 +16,10 @@ cmake_policy(VERSION 3.25)
 # Everything is asked in the C locale, and without what reprotest preloads to vary the time.
 set(plain ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD --unset=LD_LIBRARY_PATH LC_ALL=C)
 
+# The record that a failure names. One left by an earlier run would tell of other bytes.
+set(record_file "${CPACK_PACKAGE_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.buildinfo")
+file(REMOVE "${record_file}")
+
 find_program(DPKG_QUERY dpkg-query NO_CACHE)
 if(NOT DPKG_QUERY)
   message(WARNING "dpkg-query not found: the record names no package")
@@ -159,8 +163,8 @@ function(ask package prefix)
   string(REGEX MATCHALL "[^\n]+" lines "${found}")
   if(failed OR NOT lines)
     string(STRIP "${why}" why)
-    message(FATAL_ERROR "buildinfo: dpkg-query cannot tell the version of ${package}, which "
-      "${CPACK_PACKAGE_FILE_NAME} needs in its record: ${why}")
+    message(FATAL_ERROR "buildinfo: dpkg-query cannot tell the version of ${package}, so "
+      "${record_file} is not written: ${why}")
   endif()
   # Of several architectures installed, the one wanted, else one for all, else the first.
   list(GET lines 0 chosen)
@@ -178,8 +182,8 @@ function(ask package prefix)
   list(GET fields 2 arch)
   list(GET fields 3 depends)
   if(version STREQUAL "")
-    message(FATAL_ERROR "buildinfo: dpkg-query gives ${package} no version, and "
-      "${CPACK_PACKAGE_FILE_NAME}'s record needs one")
+    message(FATAL_ERROR "buildinfo: dpkg-query gives ${package} no version, so ${record_file} is "
+      "not written")
   endif()
   # A dependency at an exact version: a name, perhaps :any or an architecture, then (= version),
   # and no alternative beside it.
