@@ -8,12 +8,14 @@
 # the static C library. The probes link the program's own sources with the flags.
 include(CheckPIESupported)
 
-function(multiply_probe result)
+# Sets the cache variable `result` to whether `sources` compile and link with `flags`, the options
+# of try_compile that follow its sources.
+function(multiply_probe result flags sources)
   if(NOT DEFINED CACHE{${result}})
     try_compile(linked ${CMAKE_CURRENT_BINARY_DIR}/${result}
-      SOURCES ${ARGN}
+      SOURCES ${sources}
       CXX_STANDARD 20
-      ${probe_flags})
+      ${flags})
     set(${result} ${linked} CACHE INTERNAL "A probe of the toolchain's static links")
   endif()
 endfunction()
@@ -29,14 +31,13 @@ function(multiply_link target)
     # MSVC always has its static runtime.
     set(link_static ON)
   else()
-    set(probe_flags LINK_OPTIONS -static)
-    multiply_probe(MULTIPLY_CAN_LINK_STATIC ${sources})
+    multiply_probe(MULTIPLY_CAN_LINK_STATIC "LINK_OPTIONS;-static" "${sources}")
     set(link_static ${MULTIPLY_CAN_LINK_STATIC})
     # A static PIE needs the C library's self-relocating start file (rcrt1.o), which not every
     # Linux toolchain has.
     if(link_static AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-      set(probe_flags COMPILE_DEFINITIONS -fPIE LINK_OPTIONS -static-pie)
-      multiply_probe(MULTIPLY_CAN_LINK_STATIC_PIE ${sources})
+      multiply_probe(MULTIPLY_CAN_LINK_STATIC_PIE
+        "COMPILE_DEFINITIONS;-fPIE;LINK_OPTIONS;-static-pie" "${sources}")
       set(static_pie ${MULTIPLY_CAN_LINK_STATIC_PIE})
       if(NOT static_pie)
         message(STATUS "multiply: this toolchain cannot link a static PIE; the static program is "
