@@ -13,9 +13,10 @@ namespace {
 
 using multiply::Read;
 
-// Reads the number just prompted for. On failure it says on standard error which number failed
-// and why, and returns false.
-bool read(std::int32_t &n, const char *name) {
+// Writes the prompt for the number `name` and reads it. On failure it says on standard error which
+// number failed and why, and returns false.
+bool ask(const char *prompt, std::int32_t &n, const char *name) {
+  multiply::output::write(prompt);
   // Standard output is flushed before every read, so that the prompt shows while the program waits.
   multiply::output::flush();
   const multiply::Reading reading = multiply::read_number(n);
@@ -43,37 +44,33 @@ bool read(std::int32_t &n, const char *name) {
 int main() {
   std::int32_t x = 0;
   std::int32_t y = 0;
-  multiply::output::write("x = ");
-  if (!read(x, "x")) {
-    return EXIT_FAILURE;
-  }
-  multiply::output::write("y = ");
-  if (!read(y, "y")) {
-    return EXIT_FAILURE;
+  // A number that cannot be read ends the dialogue; standard output is closed all the same, so that
+  // a failed write is told too.
+  const bool read = ask("x = ", x, "x") && ask("y = ", y, "y");
+  if (read) {
+    // The total wraps modulo 2^32: the additions are done in unsigned arithmetic, where wrapping
+    // is defined, and converted back to two's complement. A negative y subtracts x instead.
+    const auto addend = static_cast<std::uint32_t>(x);
+    std::int32_t z = 0;
+    // i counts the additions made so far, up to y or down to a negative y, and stops on y itself:
+    // it never steps past either end of the range, not even for y = 2147483647 or -2147483648.
+    for (std::int32_t i = 0; i < y; ++i) {
+      z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) + addend);
+    }
+    for (std::int32_t i = 0; i > y; --i) {
+      z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) - addend);
+    }
+
+    constexpr std::size_t longest = 11; // a sign and ten digits
+    std::array<char, longest> digits{};
+    const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), z).ptr;
+    multiply::screen::write_label();
+    multiply::output::write({digits.data(), static_cast<std::size_t>(end - digits.data())});
   }
 
-  // The total wraps modulo 2^32: the additions are done in unsigned arithmetic, where wrapping is
-  // defined, and converted back to two's complement. A negative y subtracts x instead.
-  const auto addend = static_cast<std::uint32_t>(x);
-  std::int32_t z = 0;
-  // i counts the additions made so far, up to y or down to a negative y, and stops on y itself:
-  // it never steps past either end of the range, not even for y = 2147483647 or -2147483648.
-  for (std::int32_t i = 0; i < y; ++i) {
-    z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) + addend);
-  }
-  for (std::int32_t i = 0; i > y; --i) {
-    z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) - addend);
-  }
-
-  constexpr std::size_t longest = 11; // a sign and ten digits
-  std::array<char, longest> digits{};
-  const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), z).ptr;
-  multiply::screen::write_label();
-  multiply::output::write({digits.data(), static_cast<std::size_t>(end - digits.data())});
-
-  if (const int failure = multiply::output::close(); failure != 0) {
+  const int failure = multiply::output::close();
+  if (failure != 0) {
     std::fprintf(stderr, "multiply: write error: %s\n", std::strerror(failure));
-    return EXIT_FAILURE;
   }
-  return EXIT_SUCCESS;
+  return read && failure == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -3,7 +3,6 @@
 #include "input.hpp"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
@@ -19,21 +18,27 @@ bool is_digit(int byte) { return byte >= '0' && byte <= '9'; }
 // and a number of any length fits.
 constexpr std::size_t longest = 12;
 
+// Uses the byte that was looked at and looks at the next.
+int take() {
+  input::skip();
+  return input::peek();
+}
+
 Reading read(std::int32_t &n) {
   std::array<char, longest> text{};
   std::size_t length = 0;
-  int next = input::next();
+  int next = input::peek();
   while (is_blank(next)) {
-    next = input::next();
+    next = take();
   }
   if (next == '+' || next == '-') {
     if (next == '-') {
       text[length++] = '-';
     }
-    next = input::next();
+    next = take();
   }
   const std::size_t first_digit = length;
-  for (; is_digit(next); next = input::next()) {
+  for (; is_digit(next); next = take()) {
     // A leading zero is kept only until the next digit takes its place.
     if (length == first_digit + 1 && text[first_digit] == '0') {
       --length;
@@ -42,10 +47,10 @@ Reading read(std::int32_t &n) {
       text[length++] = static_cast<char>(next);
     }
   }
-  if (input::failed()) {
-    return {Read::read_error, errno};
+  // The byte after the number, looked at but not used, is where the next read starts.
+  if (const int error = input::error(); error != 0) {
+    return {Read::read_error, error};
   }
-  input::give_back(next);
   const std::errc status = std::from_chars(text.data(), text.data() + length, n).ec;
   if (status == std::errc{}) {
     return {Read::number, 0};
@@ -60,8 +65,8 @@ Reading read(std::int32_t &n) {
 
 Reading read_number(std::int32_t &n) {
   const Reading reading = read(n);
-  // Every way out of the program follows a read, so a file is left right after what was used
-  // whether the program goes on or stops.
+  // Set here rather than at the end, so that a file is left right after what was used however
+  // the program ends, even by a signal at its next write.
   input::settle();
   return reading;
 }

@@ -1,44 +1,56 @@
 #include "output.hpp"
 
-#include <cerrno>
-#include <cstdio>
+#include "system.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
 
 namespace multiply::output {
 namespace {
 
-// errno of the first write to standard output that failed, or 0. The stream's error indicator stays
-// set after a failure, but errno by the end of the run may tell of something else.
+// Room for the longest piece the program writes at once, the label and a product.
+std::array<char, 64> buffer{};
+std::size_t held = 0;
+
+// errno of the first write that failed, or 0: later failures often follow from it and would tell
+// less.
 int first_failure = 0;
 
-void note_failure() {
-  if (first_failure == 0) {
-    first_failure = errno != 0 ? errno : EIO;
+void send(std::string_view bytes) {
+  // Nothing more is sent after a failure, so that what arrived is the output's beginning, with no
+  // gap in it.
+  if (first_failure == 0 && !bytes.empty()) {
+    first_failure = system::write(bytes);
   }
 }
 
 } // namespace
 
 void write(std::string_view bytes) {
-  errno = 0; // what is left in it tells of an earlier call, not of this write
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
-    note_failure();
+  if (bytes.size() > buffer.size() - held) {
+    flush();
   }
+  if (bytes.size() > buffer.size()) {
+    send(bytes);
+    return;
+  }
+  std::memcpy(buffer.data() + held, bytes.data(), bytes.size());
+  held += bytes.size();
 }
 
 void flush() {
-  errno = 0;
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    note_failure();
-  }
+  send({buffer.data(), held});
+  held = 0;
 }
 
 int close() {
   flush();
   // Closed here rather than at exit, so that a result that never arrived shows in the status: NFS
   // and disk quotas may report a failed write only when the file is closed.
-  errno = 0;
-  if (std::fclose(stdout) != 0) {
-    note_failure();
+  const int closed = system::close_output();
+  if (first_failure == 0) {
+    first_failure = closed;
   }
   return first_failure;
 }

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// Standard output, whose every failure counts: the first one is kept, and told at the close.
+// Standard output, through the program's own buffer, whose every failure counts: the first one is
+// kept, and told at the close.
 namespace multiply::output {
 
 void write(std::string_view bytes);

@@ -1,0 +1,58 @@
+#include "system.hpp"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace multiply::system {
+namespace {
+
+// A descriptor shared with another process may have been left non-blocking; the program then waits
+// for it as a blocking one would make it wait.
+bool wait_for(int descriptor, short event) {
+  pollfd ready{descriptor, event, 0};
+  while (::poll(&ready, 1, -1) == -1) {
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
+
+Got read(char *into, std::size_t size) {
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, into, size);
+    if (n >= 0) {
+      return {static_cast<std::size_t>(n), 0};
+    }
+    if (errno == EAGAIN ? !wait_for(STDIN_FILENO, POLLIN) : errno != EINTR) {
+      return {0, errno};
+    }
+  }
+}
+
+int seek(std::int64_t bytes) {
+  return ::lseek(STDIN_FILENO, static_cast<off_t>(bytes), SEEK_CUR) != -1 ? 0 : errno;
+}
+
+bool ends_input(unsigned char /*byte*/) { return false; }
+
+int write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      return ENOSPC; // a device that takes nothing and says nothing is full
+    } else if (errno == EAGAIN ? !wait_for(STDOUT_FILENO, POLLOUT) : errno != EINTR) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
+int close_output() { return ::close(STDOUT_FILENO) == 0 ? 0 : errno; }
+
+} // namespace multiply::system

@@ -1,0 +1,88 @@
+#include "system.hpp"
+
+#include <cerrno>
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace multiply::system {
+namespace {
+
+// The standard handles are used through the system alone: the C runtime's descriptors would read
+// ahead and turn line ends in text mode, and some of its calls end the program on a handle that
+// is not open rather than fail.
+HANDLE in() { return GetStdHandle(STD_INPUT_HANDLE); }
+HANDLE out() { return GetStdHandle(STD_OUTPUT_HANDLE); }
+
+// The errno that tells the system's last error, whose message the program prints.
+int last_error() {
+  switch (GetLastError()) {
+  case ERROR_INVALID_HANDLE:
+    return EBADF;
+  case ERROR_ACCESS_DENIED:
+    return EACCES;
+  case ERROR_DISK_FULL:
+  case ERROR_HANDLE_DISK_FULL:
+    return ENOSPC;
+  case ERROR_BROKEN_PIPE:
+  case ERROR_NO_DATA:
+    return EPIPE;
+  case ERROR_NOT_ENOUGH_MEMORY:
+  case ERROR_OUTOFMEMORY:
+    return ENOMEM;
+  default:
+    return EIO;
+  }
+}
+
+} // namespace
+
+Got read(char *into, std::size_t size) {
+  DWORD n = 0;
+  if (ReadFile(in(), into, static_cast<DWORD>(size), &n, nullptr) != 0) {
+    return {n, 0};
+  }
+  // A pipe whose writer has closed it is at its end.
+  const DWORD error = GetLastError();
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
+    return {0, 0};
+  }
+  return {0, last_error()};
+}
+
+int seek(std::int64_t bytes) {
+  // A pipe or a console has no position to set, and may take the call as if it had.
+  if (GetFileType(in()) != FILE_TYPE_DISK) {
+    return ESPIPE;
+  }
+  LARGE_INTEGER move{};
+  move.QuadPart = bytes;
+  return SetFilePointerEx(in(), move, nullptr, FILE_CURRENT) != 0 ? 0 : last_error();
+}
+
+// Ctrl-Z ends text on Windows, as its users expect of what they type.
+bool ends_input(unsigned char byte) { return byte == 0x1A; }
+
+int write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD n = 0;
+    if (WriteFile(out(), bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr) == 0) {
+      return last_error();
+    }
+    if (n == 0) {
+      return ENOSPC;
+    }
+    bytes.remove_prefix(n);
+  }
+  return 0;
+}
+
+int close_output() {
+  // Standard error may be the same handle, as on a console, and still has to tell of a failure.
+  if (out() == GetStdHandle(STD_ERROR_HANDLE)) {
+    return 0;
+  }
+  return CloseHandle(out()) != 0 ? 0 : last_error();
+}
+
+} // namespace multiply::system
