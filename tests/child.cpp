@@ -85,10 +85,6 @@ Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from,
 }
 
 void Child::spawn() {
-  // A program or emulator that is not there would fail every run as a start that failed.
-  if (const std::string missing = command::missing_file(); !missing.empty()) {
-    throw std::runtime_error(missing + ", named in the test command, does not exist");
-  }
   open_standard_streams();
   // A program that stops reading early must not kill the test with SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
@@ -105,6 +101,12 @@ void Child::spawn() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   switch (from_) {
+  case Stdin::nonblocking_pipe:
+    // The flag is the open file's, which the test's end of the pipe does not share.
+    if (::fcntl(in.read, F_SETFL, O_NONBLOCK) == -1) {
+      fail("fcntl");
+    }
+    [[fallthrough]];
   case Stdin::pipe:
     posix_spawn_file_actions_adddup2(&actions, in.read, 0);
     break;
@@ -131,6 +133,7 @@ void Child::spawn() {
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);
     break;
   case Stdout::dev_full:
+  case Stdout::dev_full_close_fails:
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
     break;
   case Stdout::closed:
@@ -150,7 +153,7 @@ void Child::spawn() {
 
   std::vector<std::string> words = command::words();
   words.insert(words.end() - 1, runner_.begin(), runner_.end());
-  if (where_ == Stdout::close_fails) {
+  if (where_ == Stdout::close_fails || where_ == Stdout::dev_full_close_fails) {
     words.insert(words.begin(), command::close_fails());
   }
   words.insert(words.end(), args_.begin(), args_.end());
@@ -167,7 +170,7 @@ void Child::spawn() {
     errno = rc;
     fail("posix_spawn " + words[0]);
   }
-  if (from_ == Stdin::pipe) {
+  if (from_ == Stdin::pipe || from_ == Stdin::nonblocking_pipe) {
     in_ = std::exchange(in.write, -1);
   }
   if (where_ == Stdout::pipe || where_ == Stdout::close_fails) {

@@ -9,13 +9,14 @@
 
 namespace multiply_test {
 
-// Where the program's standard input comes from: a pipe, a file given as a descriptor, or one that
-// cannot be read.
-enum class Stdin { pipe, file, directory, closed, write_only };
+// Where the program's standard input comes from: a pipe, one left non-blocking as a process that
+// shares it may leave it, a file given as a descriptor, or one that cannot be read.
+enum class Stdin { pipe, nonblocking_pipe, file, directory, closed, write_only };
 
-// Where the program's standard output goes: close_fails is a pipe that the program's close of it
-// fails on, with EIO, as NFS or a full disk quota may fail it (Linux only).
-enum class Stdout { pipe, dev_full, closed, close_fails };
+// Where the program's standard output goes. With close_fails, the program's close of it fails
+// with EIO, as NFS or a full disk quota may fail it (Linux only): on a pipe, or on /dev/full, where
+// every write has failed before for another reason.
+enum class Stdout { pipe, dev_full, closed, close_fails, dev_full_close_fails };
 
 struct Outcome {
   std::string out;

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace multiply_test {
@@ -95,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         failure("AccentedLetter", "\xE9 3", 'x', not_whole),
         failure("OneAboveMax", "2147483648 1", 'x', out_of_range),
         failure("OneBelowMin", "-2147483649 1", 'x', out_of_range),
+        // Its first ten digits would fit: a reader that kept one digit fewer would take them.
+        failure("ElevenDigitsBelowMin", "-10000000000 1", 'x', out_of_range),
         failure("FarAboveMaxForY", "3 99999999999999999999999", 'y', out_of_range),
         failure("FarBelowMinAtEnd", "3 -99999999999999999999999", 'y', out_of_range),
         // Ctrl-Z ends text input on Windows, as its users expect; elsewhere it is just a byte.
@@ -150,11 +153,15 @@ TEST(LargeInput, NeedsNoMoreMemoryThanAShortNumber) {
   EXPECT_EQ(got.status, 1);
 }
 
-// One line on standard error: `message` and then the system's reason for a failure.
+// `message` on standard error, ending in the system's reason for a failure and a line end.
 void expect_reason(const std::string &err, const std::string &message, const std::string &reason) {
   if (command::windows()) {
-    // Windows gives reasons of its own, and an emulator others again.
-    EXPECT_TRUE(err.starts_with(message) && err.size() > message.size() + 1) << err;
+    // Windows gives reasons of its own, and an emulator others again; but there must be one.
+    ASSERT_TRUE(err.starts_with(message) && err.ends_with("\n")) << err;
+    const std::string given = err.substr(message.size(), err.size() - message.size() - 1);
+    EXPECT_FALSE(given.empty() || given == "No error" || given == "Success" ||
+                 given.starts_with("Unknown error"))
+        << "no reason in: " << err;
   } else {
     EXPECT_EQ(err, message + reason + "\n");
   }
@@ -229,22 +236,39 @@ TEST(Dialogue, ShowsEachPromptBeforeAFailedRead) {
   expect(failure("", "", 'y', not_whole), answer_prompts("3\n", "four\n"));
 }
 
-class LostOutput : public testing::TestWithParam<Broken<Stdout>> {};
-
-TEST_P(LostOutput, IsReportedWithTheSystemsReason) {
-  const Outcome got = run("3 4", GetParam().where);
-  expect_reason(got.err, "multiply: write error: ", GetParam().reason);
-  EXPECT_EQ(got.status, 1);
+// A parent that shares its standard input may have left it non-blocking: the program waits for
+// input there as anywhere, rather than take "nothing yet" for a failure.
+TEST(Dialogue, WaitsForANonBlockingInputThatComesLate) {
+  if (command::windows()) {
+    GTEST_SKIP() << "a Windows program's standard input is never non-blocking";
+  }
+  Child child(Stdout::pipe, {}, Stdin::nonblocking_pipe);
+  EXPECT_EQ(child.read_out(4, 5s), "x = ");
+  // Long enough for the program to have read nothing yet.
+  std::this_thread::sleep_for(300ms);
+  child.write("6 ");
+  EXPECT_EQ(child.read_out(4, 5s), "y = ");
+  std::this_thread::sleep_for(300ms);
+  expect(product("", "", "42"), child.finish("7"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stdout, LostOutput,
-    testing::Values(Broken<Stdout>{"DevFull", Stdout::dev_full, "No space left on device"},
-                    Broken<Stdout>{"Closed", Stdout::closed, "Bad file descriptor"}),
-    broken_name<Stdout>);
+// A standard output that cannot be written, for an input that is read whole or one whose read
+// fails: a failure of the one is no reason to keep quiet about the other.
+struct Lost {
+  std::string name;
+  Stdout where;
+  std::string input;
+  std::string read_failure; // the line for the read that failed, or empty
+  std::string reason;
+};
 
-// Every write seemed to succeed, and only the close tells that the output was lost.
-TEST(LostOutput, IsReportedWhenOnlyTheCloseFails) {
+void PrintTo(const Lost &c, std::ostream *os) { *os << c.name; }
+
+// Skips the test where the program's close of standard output cannot be made to fail.
+void skip_unless_close_can_fail(Stdout where) {
+  if (where != Stdout::close_fails && where != Stdout::dev_full_close_fails) {
+    return;
+  }
   if (command::close_fails() == nullptr) {
     GTEST_SKIP() << "needs seccomp, to make the close of standard output fail";
   }
@@ -252,6 +276,40 @@ TEST(LostOutput, IsReportedWhenOnlyTheCloseFails) {
     // Wine closes a Windows program's handles in its own processes.
     GTEST_SKIP() << "needs a program whose close is its own system call, not "
                  << command::words().back();
+  }
+}
+
+class LostOutput : public testing::TestWithParam<Lost> {};
+
+TEST_P(LostOutput, IsReportedWithTheSystemsReason) {
+  const Lost &c = GetParam();
+  skip_unless_close_can_fail(c.where);
+  if (IsSkipped()) {
+    return;
+  }
+  const Outcome got = run(c.input, c.where);
+  expect_reason(got.err, c.read_failure + "multiply: write error: ", c.reason);
+  EXPECT_EQ(got.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stdout, LostOutput,
+    testing::Values(Lost{"DevFull", Stdout::dev_full, "3 4", "", "No space left on device"},
+                    Lost{"Closed", Stdout::closed, "3 4", "", "Bad file descriptor"},
+                    Lost{"DevFullAfterAWord", Stdout::dev_full, "abc",
+                         "multiply: x: " + not_whole + "\n", "No space left on device"},
+                    Lost{"ClosedAtTheEndOfInput", Stdout::closed, "",
+                         "multiply: x: " + ended + "\n", "Bad file descriptor"},
+                    // Every write failed before the close did: the first failure is the one told.
+                    Lost{"FirstReasonKept", Stdout::dev_full_close_fails, "3 4", "",
+                         "No space left on device"}),
+    [](const testing::TestParamInfo<Lost> &p) { return p.param.name; });
+
+// Every write seemed to succeed, and only the close tells that the output was lost.
+TEST(LostOutput, IsReportedWhenOnlyTheCloseFails) {
+  skip_unless_close_can_fail(Stdout::close_fails);
+  if (IsSkipped()) {
+    return;
   }
   const Outcome got = run("3 4", Stdout::close_fails);
   EXPECT_EQ(got.out, "x = y = " + result_label + "12");
@@ -303,7 +361,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"SignThenBlank", "- 5\n", 1, 1},
                     FileCase{"OutOfRange", "6 99999999999 rest", 13, 1},
                     FileCase{"EndOfInput", "6\n", 2, 1},
-                    FileCase{"WriteError", "6 7rest\n", 3, 1, Stdout::dev_full}),
+                    FileCase{"WriteError", "6 7rest\n", 3, 1, Stdout::dev_full},
+                    // Ctrl-Z ends the input on Windows and is left unread; elsewhere it is a byte
+                    // that is no digit, and left unread too.
+                    FileCase{"CtrlZ",
+                             "5\x1A"
+                             "7 3",
+                             1, 1}),
     [](const testing::TestParamInfo<FileCase> &p) { return p.param.name; });
 
 } // namespace
