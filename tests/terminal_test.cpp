@@ -1,4 +1,5 @@
 #include "command.hpp"
+#include "label.hpp"
 
 #include <array>
 #include <cerrno>
@@ -46,8 +47,9 @@ const Locale utf8_locale{{"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}, {"LANG", "C
 // the terminal, and the screen is the output of both the program and the echo.
 class Screen {
 public:
+  // `output`, where it is not -1, is the program's standard output in place of the terminal.
   explicit Screen(const Locale &locale = c_locale,
-                  const std::vector<std::string> &words = command::words()) {
+                  const std::vector<std::string> &words = command::words(), int output = -1) {
     std::vector<char *> argv;
     for (const std::string &word : words) {
       argv.push_back(const_cast<char *>(word.c_str()));
@@ -61,6 +63,9 @@ public:
       std::signal(SIGPIPE, SIG_DFL);
       for (const auto &[name, value] : locale) {
         value != nullptr ? ::setenv(name, value, 1) : ::unsetenv(name);
+      }
+      if (output != -1 && ::dup2(output, STDOUT_FILENO) == -1) {
+        ::_exit(126);
       }
       ::execvp(argv[0], argv.data());
       ::_exit(127);
@@ -180,26 +185,84 @@ enum class Premise {
   either,      // a name whose answer is the same whether or not this machine has it
 };
 
+// Where the program's standard output goes while its input is typed at the terminal.
+enum class Output { screen, file, pipe };
+
 struct LabelCase {
   std::string name;
   Locale locale; // set after LC_ALL, LC_CTYPE and LANG have been removed
   std::string label;
   Premise premise;
+  Output output = Output::screen;
+};
+
+// The program's standard output away from the terminal, in a file or a pipe, and what it got.
+class Away {
+public:
+  explicit Away(Output output) {
+    if (output == Output::file) {
+      std::string path = testing::TempDir() + "multiply-output-XXXXXX";
+      read_ = write_ = ::mkstemp(path.data());
+      ::unlink(path.c_str());
+    } else if (output == Output::pipe) {
+      std::array<int, 2> ends{};
+      if (::pipe(ends.data()) == 0) {
+        read_ = ends[0];
+        write_ = ends[1];
+      }
+    } else {
+      return;
+    }
+    if (read_ == -1) {
+      throw std::runtime_error(std::string("standard output: ") + std::strerror(errno));
+    }
+  }
+  ~Away() {
+    close_write();
+    ::close(read_);
+  }
+  Away(const Away &) = delete;
+  Away &operator=(const Away &) = delete;
+
+  // The descriptor for the program, or -1 where its output is the terminal.
+  int fd() const { return write_; }
+
+  // What the program wrote, once it has ended.
+  std::string got() {
+    close_write();
+    ::lseek(read_, 0, SEEK_SET); // the start of a file; a pipe has none
+    std::string bytes;
+    std::array<char, 4096> buf{};
+    for (ssize_t n = 0; (n = ::read(read_, buf.data(), buf.size())) > 0;) {
+      bytes.append(buf.data(), static_cast<std::size_t>(n));
+    }
+    return bytes;
+  }
+
+private:
+  void close_write() {
+    if (write_ != read_ && write_ != -1) {
+      ::close(write_);
+    }
+    write_ = -1;
+  }
+  int read_ = -1;
+  int write_ = -1;
 };
 
 void PrintTo(const LabelCase &c, std::ostream *os) { *os << c.name; }
 
-// The locale that the program looks at: the first of LC_ALL, LC_CTYPE and LANG that is set and not
-// empty, or nullptr.
+// The locale that the program looks at, by the program's own rule.
 const char *named_locale(const Locale &locale) {
-  for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    for (const auto &[name, value] : locale) {
-      if (std::strcmp(name, variable) == 0 && value != nullptr && *value != '\0') {
-        return value;
+  const auto value = [&](const char *variable) -> const char * {
+    for (const auto &[name, set] : locale) {
+      if (std::strcmp(name, variable) == 0) {
+        return set;
       }
     }
-  }
-  return nullptr;
+    return nullptr;
+  };
+  return multiply::label::locale_name(value("LC_ALL"), value("LC_CTYPE"), value("LANG"));
 }
 
 // Whether the locale `name` loads with LOCPATH set to `path`, as it is for the program. glibc
@@ -244,12 +307,22 @@ TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
   }
   Locale locale{{"LOCPATH", path}, {"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}, {"LANG", nullptr}};
   locale.insert(locale.end(), c.locale.begin(), c.locale.end());
-  Screen t(locale);
-  EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
-  t.type("6 7\r");
-  const auto [screen, status] = t.finish();
-  EXPECT_EQ(screen, "6 7\r\ny = " + c.label + "42");
-  EXPECT_EQ(status, 0);
+  Away away(c.output);
+  Screen t(locale, command::words(), away.fd());
+  if (c.output == Output::screen) {
+    EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
+    t.type("6 7\r");
+    const auto [screen, status] = t.finish();
+    EXPECT_EQ(screen, "6 7\r\ny = " + c.label + "42");
+    EXPECT_EQ(status, 0);
+  } else {
+    // The screen shows only what was typed.
+    t.type("6 7\r");
+    const auto [screen, status] = t.finish();
+    EXPECT_EQ(screen, "6 7\r\n");
+    EXPECT_EQ(away.got(), "x = y = " + c.label + "42");
+    EXPECT_EQ(status, 0);
+  }
 }
 
 std::string label_name(const testing::TestParamInfo<LabelCase> &p) { return p.param.name; }
@@ -314,6 +387,14 @@ INSTANTIATE_TEST_SUITE_P(Common, Label,
                                                    utf8_label,
                                                    Premise::either}),
                          label_name);
+
+// Typed at a terminal, but written to a file or a pipe: standard output is what decides, and a
+// locale that would give a terminal UTF-8 gives the file and the pipe the byte 0xE9.
+INSTANTIATE_TEST_SUITE_P(
+    TypedAtATerminal, Label,
+    testing::Values(LabelCase{"IntoAFile", {}, result_label, Premise::either, Output::file},
+                    LabelCase{"IntoAPipe", {}, result_label, Premise::either, Output::pipe}),
+    label_name);
 
 // The C locale is what a process gets when nothing was set up: it says nothing of the terminal.
 INSTANTIATE_TEST_SUITE_P(
