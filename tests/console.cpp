@@ -1,8 +1,10 @@
 // A Windows program of the tests', run where it has a console: runs PROGRAM on that console with
 // the code page 437 that a US Windows gives one, its standard input the file INPUT, and then
 // writes to the file TEXT, in UTF-8, what the console shows: its rows up to the cursor, each
-// without the blanks that end it, joined by line feeds. The exit status is the program's.
-//   console.exe INPUT TEXT PROGRAM
+// without the blanks that end it, joined by line feeds. With OUTPUT, the program's standard output
+// is that file, made anew, and only its standard error is the console. The exit status is the
+// program's.
+//   console.exe INPUT TEXT PROGRAM [OUTPUT]
 //
 // The program's C runtime is handed its standard output in binary mode, so that bytes written
 // there reach the console as they are, through its code page, as Windows' own msvcrt.dll writes
@@ -48,8 +50,8 @@ struct Inherited {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 4) {
-    std::fputs("usage: console.exe INPUT TEXT PROGRAM\n", stderr);
+  if (argc != 4 && argc != 5) {
+    std::fputs("usage: console.exe INPUT TEXT PROGRAM [OUTPUT]\n", stderr);
     return 2;
   }
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -68,12 +70,23 @@ int main(int argc, char **argv) {
     fail("CreateFile INPUT");
   }
 
-  Inherited table({open | text, open | device, open | device | text}, {input, screen, screen});
+  HANDLE output = screen;
+  unsigned char output_flags = open | device;
+  if (argc == 5) {
+    output =
+        CreateFileA(argv[4], GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+    if (output == INVALID_HANDLE_VALUE) {
+      fail("CreateFile OUTPUT");
+    }
+    output_flags = open;
+  }
+
+  Inherited table({open | text, output_flags, open | device | text}, {input, output, screen});
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = input;
-  startup.hStdOutput = screen;
+  startup.hStdOutput = output;
   startup.hStdError = screen;
   startup.cbReserved2 = static_cast<WORD>(table.bytes.size());
   startup.lpReserved2 = table.bytes.data();
@@ -86,6 +99,9 @@ int main(int argc, char **argv) {
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 2;
   GetExitCodeProcess(process.hProcess, &status);
+  if (output != screen) {
+    CloseHandle(output);
+  }
 
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (GetConsoleScreenBufferInfo(screen, &info) == 0) {

@@ -457,16 +457,40 @@ INSTANTIATE_TEST_SUITE_P(
 // console of its own. A helper runs the program there, on the code page 437 of a US Windows, with
 // "6 7" for its input, and reads back what the console shows: the label's é must be é there, as
 // a console shows it whatever its code page only where the program writes it as UTF-16 text, and
-// not Θ, what 437 makes of the byte 0xE9.
-TEST(WindowsConsole, ShowsTheLabelInTheConsolesOwnCharacters) {
+// not Θ, what 437 makes of the byte 0xE9. Where only standard error is the console, standard output
+// is a file like any other, and gets the byte.
+struct ConsoleCase {
+  std::string name;
+  bool output_in_a_file;
+  std::string shown; // on the console, in UTF-8
+  std::string file;  // in the file of standard output
+};
+
+void PrintTo(const ConsoleCase &c, std::ostream *os) { *os << c.name; }
+
+class WindowsConsole : public testing::TestWithParam<ConsoleCase> {};
+
+std::string slurp(const std::string &path) {
+  std::string bytes;
+  if (std::FILE *file = std::fopen(path.c_str(), "rb"); file != nullptr) {
+    std::array<char, 4096> buffer{};
+    bytes.assign(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file));
+    std::fclose(file);
+  }
+  return bytes;
+}
+
+TEST_P(WindowsConsole, ShowsTheLabelInTheConsolesOwnCharacters) {
+  const ConsoleCase &c = GetParam();
   if (!command::windows()) {
     GTEST_SKIP() << "needs a Windows program, not " << command::words().back();
   }
   ASSERT_NE(command::console(), nullptr)
       << "no MinGW-w64 compiler made the helper that reads a console back";
   const std::string folder = testing::TempDir();
-  const std::string input = folder + "multiply-console-input";
-  const std::string text = folder + "multiply-console-text";
+  const std::string input = folder + "multiply-console-input-" + c.name;
+  const std::string text = folder + "multiply-console-text-" + c.name;
+  const std::string output = folder + "multiply-console-output-" + c.name;
   {
     std::FILE *file = std::fopen(input.c_str(), "wb");
     ASSERT_NE(file, nullptr) << input << ": " << std::strerror(errno);
@@ -475,27 +499,37 @@ TEST(WindowsConsole, ShowsTheLabelInTheConsolesOwnCharacters) {
   }
   std::vector<std::string> words = command::words();
   words.insert(words.end() - 1, {command::console(), input, text});
-  std::string shown;
+  if (c.output_in_a_file) {
+    words.push_back(output);
+  }
+  bool shown = false; // whether the helper wrote what the console showed
   int status = -1;
-  // Wine now and then fails to start a program, and then shows nothing (see child.hpp).
-  for (int attempt = 0; attempt < 2 && shown.empty(); ++attempt) {
+  // Wine now and then fails to start a program, and then the helper writes nothing (see
+  // child.hpp).
+  for (int attempt = 0; attempt < 2 && !shown; ++attempt) {
     std::remove(text.c_str());
     Screen t(utf8_locale, words);
     status = t.finish(60s).second;
-    std::FILE *file = std::fopen(text.c_str(), "rb");
-    if (file != nullptr) {
-      std::array<char, 4096> buffer{};
-      shown.assign(buffer.data(), std::fread(buffer.data(), 1, buffer.size(), file));
+    if (std::FILE *file = std::fopen(text.c_str(), "rb"); file != nullptr) {
       std::fclose(file);
+      shown = true;
     } else if (attempt == 0) {
       std::fprintf(stderr, "multiply_test: the console showed nothing, as when wine fails to start "
                            "a program; starting it once more\n");
     }
   }
+  EXPECT_EQ(slurp(text), c.shown);
+  EXPECT_EQ(slurp(output), c.file);
+  EXPECT_EQ(status, 0);
   std::remove(input.c_str());
   std::remove(text.c_str());
-  EXPECT_EQ(shown, "x = y = az eredm\xC3\xA9ny 42");
-  EXPECT_EQ(status, 0);
+  std::remove(output.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, WindowsConsole,
+    testing::Values(ConsoleCase{"Everything", false, "x = y = az eredm\xC3\xA9ny 42", ""},
+                    ConsoleCase{"StandardErrorAlone", true, "", "x = y = az eredm\xE9ny 42"}),
+    [](const testing::TestParamInfo<ConsoleCase> &p) { return p.param.name; });
 
 } // namespace
