@@ -12,7 +12,8 @@ namespace {
 
 // What was read and not yet used is known to the byte, so that a file can be set back to it, and
 // memory stays the same whatever the input holds.
-std::array<char, 4096> buffer{};
+constexpr std::size_t block = 4096;
+std::array<char, block> buffer{};
 std::size_t used = 0;
 std::size_t filled = 0;
 int failure = 0;
@@ -57,13 +58,13 @@ void settle() {
   }
   // Back over what is unused, or, after an earlier settle, ahead over what has been used since.
   const auto move = static_cast<std::int64_t>(behind) - static_cast<std::int64_t>(unused);
-  if (const int error = system::seek(move); error == 0) {
+  if (const int seek_error = system::seek(move); seek_error == 0) {
     behind = unused;
   } else {
     can_seek = false;
     // A file that was set back and cannot be set ahead again would give bytes twice.
     if (behind != 0) {
-      failure = error;
+      failure = seek_error;
     }
   }
 }

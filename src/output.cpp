@@ -10,7 +10,8 @@ namespace multiply::output {
 namespace {
 
 // Room for the longest piece the program writes at once, the label and a product.
-std::array<char, 64> buffer{};
+constexpr std::size_t room = 64;
+std::array<char, room> buffer{};
 std::size_t held = 0;
 
 // errno of the first write that failed, or 0: later failures often follow from it and would tell

@@ -23,9 +23,9 @@ bool wait_for(int descriptor, short event) {
 
 Got read(char *into, std::size_t size) {
   for (;;) {
-    const ssize_t n = ::read(STDIN_FILENO, into, size);
-    if (n >= 0) {
-      return {static_cast<std::size_t>(n), 0};
+    const ssize_t got = ::read(STDIN_FILENO, into, size);
+    if (got >= 0) {
+      return {static_cast<std::size_t>(got), 0};
     }
     if (errno == EAGAIN ? !wait_for(STDIN_FILENO, POLLIN) : errno != EINTR) {
       return {0, errno};
@@ -41,10 +41,10 @@ bool ends_input(unsigned char /*byte*/) { return false; }
 
 int write(std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n == 0) {
+    const ssize_t sent = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (sent > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+    } else if (sent == 0) {
       return ENOSPC; // a device that takes nothing and says nothing is full
     } else if (errno == EAGAIN ? !wait_for(STDOUT_FILENO, POLLOUT) : errno != EINTR) {
       return errno;

@@ -38,9 +38,9 @@ int last_error() {
 } // namespace
 
 Got read(char *into, std::size_t size) {
-  DWORD n = 0;
-  if (ReadFile(in(), into, static_cast<DWORD>(size), &n, nullptr) != 0) {
-    return {n, 0};
+  DWORD got = 0;
+  if (ReadFile(in(), into, static_cast<DWORD>(size), &got, nullptr) != 0) {
+    return {got, 0};
   }
   // A pipe whose writer has closed it is at its end.
   const DWORD error = GetLastError();
@@ -61,18 +61,21 @@ int seek(std::int64_t bytes) {
 }
 
 // Ctrl-Z ends text on Windows, as its users expect of what they type.
-bool ends_input(unsigned char byte) { return byte == 0x1A; }
+bool ends_input(unsigned char byte) {
+  constexpr unsigned char ctrl_z = 0x1A;
+  return byte == ctrl_z;
+}
 
 int write(std::string_view bytes) {
   while (!bytes.empty()) {
-    DWORD n = 0;
-    if (WriteFile(out(), bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr) == 0) {
+    DWORD sent = 0;
+    if (WriteFile(out(), bytes.data(), static_cast<DWORD>(bytes.size()), &sent, nullptr) == 0) {
       return last_error();
     }
-    if (n == 0) {
+    if (sent == 0) {
       return ENOSPC;
     }
-    bytes.remove_prefix(n);
+    bytes.remove_prefix(sent);
   }
   return 0;
 }
