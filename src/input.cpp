@@ -43,7 +43,9 @@ int peek() {
   if (used == filled && !fill()) {
     return EOF;
   }
-  const auto byte = static_cast<unsigned char>(buffer[used]);
+  // Through data(): the checked operator[] would call into the C++ library, which a shared build
+  // would then load at every start.
+  const auto byte = static_cast<unsigned char>(buffer.data()[used]);
   return system::ends_input(byte) ? EOF : byte;
 }
 

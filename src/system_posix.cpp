@@ -43,7 +43,9 @@ int write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t sent = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (sent > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(sent));
+      // Not remove_prefix, whose check would call into the C++ library.
+      bytes = {bytes.data() + static_cast<std::size_t>(sent),
+               bytes.size() - static_cast<std::size_t>(sent)};
     } else if (sent == 0) {
       return ENOSPC; // a device that takes nothing and says nothing is full
     } else if (errno == EAGAIN ? !wait_for(STDOUT_FILENO, POLLOUT) : errno != EINTR) {

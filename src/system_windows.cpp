@@ -75,7 +75,7 @@ int write(std::string_view bytes) {
     if (sent == 0) {
       return ENOSPC;
     }
-    bytes.remove_prefix(sent);
+    bytes = {bytes.data() + sent, bytes.size() - sent};
   }
   return 0;
 }
