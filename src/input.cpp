@@ -16,6 +16,8 @@ constexpr std::size_t block = 4096;
 std::array<char, block> buffer{};
 std::size_t used = 0;
 std::size_t filled = 0;
+// The bytes before one that ends the input where it stands, which is never used.
+std::size_t usable = 0;
 int failure = 0;
 bool ended = false;
 
@@ -24,32 +26,34 @@ bool ended = false;
 std::size_t behind = 0;
 bool can_seek = true;
 
-bool fill() {
+// Reads the next block, where the input has not ended, and gives its first byte as peek() does.
+int refill() {
   settle();
-  if (failure != 0 || ended) {
-    return false;
+  if (usable != filled || failure != 0 || ended) {
+    return EOF;
   }
   const system::Got got = system::read(buffer.data(), buffer.size());
   failure = got.error;
   ended = got.bytes == 0 && got.error == 0;
   used = 0;
   filled = got.bytes;
-  return got.bytes != 0;
+  usable = system::before_end(buffer.data(), filled);
+  return peek();
 }
 
 } // namespace
 
 int peek() {
-  if (used == filled && !fill()) {
-    return EOF;
-  }
   // Through data(): the checked operator[] would call into the C++ library, which a shared build
   // would then load at every start.
-  const auto byte = static_cast<unsigned char>(buffer.data()[used]);
-  return system::ends_input(byte) ? EOF : byte;
+  // NOLINTNEXTLINE(readability-simplify-subscript-expr)
+  return used < usable ? static_cast<unsigned char>(buffer.data()[used]) : refill();
 }
 
-void skip() { ++used; }
+int take() {
+  ++used;
+  return peek();
+}
 
 int error() { return failure; }
 

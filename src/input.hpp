@@ -6,8 +6,8 @@ namespace multiply::input {
 // The next byte, left unused, or EOF at the end of the input or after a failed read.
 int peek();
 
-// Uses the byte that peek() gave.
-void skip();
+// Uses the byte that peek() gave, and gives the next as peek() does.
+int take();
 
 // errno of the read that failed, or 0.
 int error();

@@ -18,27 +18,21 @@ bool is_digit(int byte) { return byte >= '0' && byte <= '9'; }
 // and a number of any length fits.
 constexpr std::size_t longest = 12;
 
-// Uses the byte that was looked at and looks at the next.
-int take() {
-  input::skip();
-  return input::peek();
-}
-
 Reading read(std::int32_t &n) {
   std::array<char, longest> text{};
   std::size_t length = 0;
   int next = input::peek();
   while (is_blank(next)) {
-    next = take();
+    next = input::take();
   }
   if (next == '+' || next == '-') {
     if (next == '-') {
       text[length++] = '-';
     }
-    next = take();
+    next = input::take();
   }
   const std::size_t first_digit = length;
-  for (; is_digit(next); next = take()) {
+  for (; is_digit(next); next = input::take()) {
     // A leading zero is kept only until the next digit takes its place.
     if (length == first_digit + 1 && text[first_digit] == '0') {
       --length;

@@ -20,9 +20,9 @@ Got read(char *into, std::size_t size);
 // file that can seek.
 int seek(std::int64_t bytes);
 
-// Whether `byte` ends the input where it stands: it is left unread, so every later read ends there
-// too.
-bool ends_input(unsigned char byte);
+// How many of the `size` bytes at `bytes` come before one that ends the input where it stands. That
+// byte is left unread, so every later read ends there too.
+std::size_t before_end(const char *bytes, std::size_t size);
 
 // Writes all of `bytes` to standard output. Returns 0, or errno of the write that failed.
 int write(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "system.hpp"
 
 #include <cerrno>
+#include <cstring>
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -61,9 +62,10 @@ int seek(std::int64_t bytes) {
 }
 
 // Ctrl-Z ends text on Windows, as its users expect of what they type.
-bool ends_input(unsigned char byte) {
-  constexpr unsigned char ctrl_z = 0x1A;
-  return byte == ctrl_z;
+std::size_t before_end(const char *bytes, std::size_t size) {
+  constexpr int ctrl_z = 0x1A;
+  const void *end = std::memchr(bytes, ctrl_z, size);
+  return end != nullptr ? static_cast<std::size_t>(static_cast<const char *>(end) - bytes) : size;
 }
 
 int write(std::string_view bytes) {
