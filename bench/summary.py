@@ -45,14 +45,21 @@ def main(list_path, times_path):
     default = worst(DEFAULT) / floor
     shared = worst(SHARED) / floor
     spread = max(worst(b) / median[b, EASIEST] for b in (DEFAULT, SHARED))
-    to_expr = worst(DEFAULT) / median[EXPR, ""]
-    to_expr_c = worst(DEFAULT) / median[EXPR_C, ""]
+    # What a command spends beyond starting a process at all, which is the machine's, not the
+    # program's: on a machine where starting one is dear, the floor alone is most of expr's time.
+    def beyond(reference):
+        spent = median[reference, ""] - floor
+        return (worst(DEFAULT) - floor) / spent if spent > 0 else float("inf")
+
+    to_expr = beyond(EXPR)
+    to_expr_c = beyond(EXPR_C)
     print()
     print(textwrap.fill(
         f"Slowest input, relative to the program that does nothing: default build {default:.3f}, "
-        f"shared build {shared:.3f}; at most {spread:.3f} times the easiest input; the default "
-        f"build takes {to_expr:.3f} of the time of expr in C.UTF-8, and {to_expr_c:.3f} of its "
-        f"time in the C locale.", width=100))
+        f"shared build {shared:.3f}; at most {spread:.3f} times the easiest input. Beyond the "
+        f"time of the program that does nothing, the default build takes {to_expr:.3f} of what "
+        f"expr takes in C.UTF-8, and {to_expr_c:.3f} of what it takes in the C locale.",
+        width=100))
     print()
     goals = [
         # A static PIE relocates itself at start, which ASLR is worth.
@@ -60,7 +67,8 @@ def main(list_path, times_path):
         ("shared build within 1.6 times doing nothing", shared <= 1.6),
         ("worst input within 1.03 times the easiest", spread <= 1.03),
         # expr as a person's terminal runs it, in C.UTF-8.
-        ("default build under half the time of expr in C.UTF-8", to_expr < 0.5),
+        ("default build under a tenth of expr's time in C.UTF-8, beyond doing nothing",
+         to_expr < 0.1),
     ]
     for goal, met in goals:
         print(f"- {goal}: {'met' if met else 'MISSED'}")
