@@ -41,6 +41,7 @@ if(WIN32 AND GROFF)
 endif()
 set(CPACK_MULTIPLY_CMAKE_ROOT ${CMAKE_ROOT})
 set(CPACK_MULTIPLY_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/source-date-epoch.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/repack.cmake
   ${PROJECT_SOURCE_DIR}/cmake/buildinfo.cmake)
 include(CPack)
