@@ -1,5 +1,5 @@
 # Run by CPack after repack.cmake: writes beside the archive its record, <archive name>.buildinfo,
-# which says what made it: the commit, whether the tracked files differed from it,
+# which says what made it: the commit, whether the tree differed from it,
 # SOURCE_DATE_EPOCH, the archive's SHA-256, and the exact version of every Debian package whose
 # files or programs can change its bytes (Package:), and of the libraries that the programs which
 # make and pack it load for other work (Tool-Library:). The packages are found from what the build
@@ -249,12 +249,30 @@ if(no_git OR NOT commit MATCHES "^[0-9a-f]+$")
   message(WARNING "${CPACK_MULTIPLY_SOURCE_DIR} is not a git checkout: the record names no commit")
   set(commit unknown)
 else()
-  # Tracked files that differ from the commit made other bytes than it would; what git does not
-  # track, a build folder among it, changes nothing.
+  # Tracked files that differ from the commit made other bytes than it would, and so may files that
+  # git does not track and that the project's .gitignore does not ignore: a module put in cmake/ is
+  # loaded in place of CMake's own. The build folder is not an input, wherever it is.
   execute_process(COMMAND git -C "${CPACK_MULTIPLY_SOURCE_DIR}" status --porcelain
       --untracked-files=no
     OUTPUT_VARIABLE changed ERROR_QUIET)
-  if(NOT changed STREQUAL "")
+  execute_process(COMMAND git -C "${CPACK_MULTIPLY_SOURCE_DIR}" ls-files --others --directory
+      --no-empty-directory --exclude-per-directory=.gitignore
+    OUTPUT_VARIABLE listed ERROR_QUIET)
+  cmake_path(RELATIVE_PATH CPACK_MULTIPLY_BINARY_DIR BASE_DIRECTORY "${CPACK_MULTIPLY_SOURCE_DIR}"
+    OUTPUT_VARIABLE build_folder)
+  string(REGEX MATCHALL "[^\n]+" listed "${listed}")
+  set(untracked "")
+  foreach(file IN LISTS listed)
+    if(NOT file STREQUAL "${build_folder}/")
+      list(APPEND untracked "${file}")
+    endif()
+  endforeach()
+  if(untracked)
+    list(JOIN untracked ", " names)
+    message(STATUS "buildinfo: the tree holds files that git does not track, so the record says "
+      "-dirty: ${names}")
+  endif()
+  if(NOT changed STREQUAL "" OR untracked)
     string(APPEND commit "-dirty")
   endif()
 endif()
