@@ -7,7 +7,8 @@
 # the shared libraries they load; then every package that one of them depends on at an exact
 # version, so that apt can install the recorded versions together. A file among them that is
 # neither a package's nor the project's stops the packing, since no record could tell it.
-# RELEASING.md describes the format; cmake/check-buildinfo.cmake compares a machine with a record.
+# RELEASING.md describes the format; tools/check-record checks a record and compares a machine
+# with it.
 #
 # The record is sorted and holds no time and no folder of the build's, so that it is the same bytes
 # wherever it is made on the same packages.
@@ -381,14 +382,18 @@ endif()
 foreach(archive IN LISTS CPACK_PACKAGE_FILES)
   cmake_path(GET archive FILENAME name)
   file(SHA256 "${archive}" sum)
-  set(record "Format: multiply-buildinfo 2\n")
-  string(APPEND record "Commit: ${commit}\n")
-  string(APPEND record "Source-Date-Epoch: ${epoch}\n")
-  string(APPEND record "Archive: ${name}\n")
-  string(APPEND record "SHA256: ${sum}\n")
-  foreach(line IN LISTS package_lines tool_lines)
-    string(APPEND record "${line}\n")
-  endforeach()
+  set(lines "Format: multiply-buildinfo 3"
+    "Commit: ${commit}"
+    "Source-Date-Epoch: ${epoch}"
+    "Archive: ${name}"
+    "SHA256: ${sum}"
+    ${package_lines} ${tool_lines})
+  # The last line counts them all, itself among them, so that a record cut at a line end, or one
+  # that has lost a line, is known for one.
+  list(LENGTH lines count)
+  math(EXPR count "${count} + 1")
+  list(APPEND lines "End: ${count} lines")
+  list(JOIN lines "\n" record)
   string(REGEX REPLACE "\\.(tar\\.[a-z0-9]+|tgz|zip)$" "" stem "${name}")
-  file(WRITE "${CPACK_PACKAGE_DIRECTORY}/${stem}.buildinfo" "${record}")
+  file(WRITE "${CPACK_PACKAGE_DIRECTORY}/${stem}.buildinfo" "${record}\n")
 endforeach()
