@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         failure("SignThenBlank", "- 5 3", 'x', not_whole),
         failure("DoubleSign", "3 +-4", 'y', not_whole), failure("NulForX", "\0 3"s, 'x', not_whole),
         failure("AccentedLetter", "\xE9 3", 'x', not_whole),
+        // The highest byte is a byte like any, not the end of the input.
+        failure("ByteFF", "3 \xFF", 'y', not_whole),
         failure("OneAboveMax", "2147483648 1", 'x', out_of_range),
         failure("OneBelowMin", "-2147483649 1", 'x', out_of_range),
         // Its first ten digits would fit: a reader that kept one digit fewer would take them.
@@ -367,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"CtrlZ",
                              "5\x1A"
                              "7 3",
-                             1, 1}),
+                             1, 1},
+                    FileCase{"BlankThenCtrlZ", "5 \x1A rest", 2, 1}),
     [](const testing::TestParamInfo<FileCase> &p) { return p.param.name; });
 
 } // namespace

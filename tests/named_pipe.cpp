@@ -1,6 +1,8 @@
 // A Windows program of the tests': runs PROGRAM with its standard output on a pipe named NAME,
-// "-" for an anonymous one, and writes to its own standard output what came through it. Standard
-// input and error pass through, and the exit status is the program's.
+// "-" for an anonymous one, and writes to its own standard output what came through it. Its own
+// standard input reaches the program through a Windows pipe as well, whose end the program meets
+// as Windows tells it on a pipe, as an error; standard error passes through, and the exit status
+// is the program's.
 //   named_pipe.exe NAME PROGRAM
 #include <cstdio>
 #include <cstring>
@@ -20,6 +22,18 @@ HANDLE inheritable(DWORD which) {
   HANDLE handle = GetStdHandle(which);
   SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
   return handle;
+}
+
+// Copies this helper's standard input into the pipe `to`, and closes it at the end.
+DWORD WINAPI relay(void *to) {
+  char buffer[4096];
+  DWORD got = 0;
+  DWORD put = 0;
+  while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &got, nullptr) != 0 &&
+         got > 0 && WriteFile(to, buffer, got, &put, nullptr) != 0) {
+  }
+  CloseHandle(to);
+  return 0;
 }
 
 } // namespace
@@ -50,10 +64,17 @@ int main(int argc, char **argv) {
     }
   }
 
+  HANDLE input = nullptr;
+  HANDLE feed = nullptr;
+  if (CreatePipe(&input, &feed, &inherit, 0) == 0) {
+    fail("CreatePipe");
+  }
+  SetHandleInformation(feed, HANDLE_FLAG_INHERIT, 0);
+
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = inheritable(STD_INPUT_HANDLE);
+  startup.hStdInput = input;
   startup.hStdOutput = client;
   startup.hStdError = inheritable(STD_ERROR_HANDLE);
   std::string command = std::string("\"") + argv[2] + "\"";
@@ -63,6 +84,10 @@ int main(int argc, char **argv) {
     fail("CreateProcess");
   }
   CloseHandle(client); // so that the pipe ends when the program does
+  CloseHandle(input);
+  if (CreateThread(nullptr, 0, relay, feed, 0, nullptr) == nullptr) {
+    fail("CreateThread");
+  }
 
   _setmode(_fileno(stdout), _O_BINARY);
   char buffer[4096];
