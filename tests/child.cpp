@@ -12,10 +12,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -76,6 +78,46 @@ struct Pipe {
   }
 };
 
+void close_on_exec(int fd) {
+  if (::fcntl(fd, F_SETFD, FD_CLOEXEC) == -1) {
+    fail("fcntl");
+  }
+}
+
+// The two ends of a TCP connection over loopback: `program`'s for the program, `test`'s for the
+// test.
+void connect_over_loopback(int &program, int &test) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (listener == -1) {
+    fail("socket");
+  }
+  const auto closed = [](const int *fd) { ::close(*fd); };
+  const std::unique_ptr<const int, decltype(closed)> owner(&listener, closed);
+  close_on_exec(listener);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  auto *generic = reinterpret_cast<sockaddr *>(&address);
+  if (::bind(listener, generic, size) == -1 || ::listen(listener, 1) == -1 ||
+      ::getsockname(listener, generic, &size) == -1) {
+    fail("listen on loopback");
+  }
+  program = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (program == -1) {
+    fail("socket");
+  }
+  close_on_exec(program);
+  if (::connect(program, generic, size) == -1) {
+    fail("connect over loopback");
+  }
+  test = ::accept(listener, nullptr, nullptr);
+  if (test == -1) {
+    fail("accept");
+  }
+  close_on_exec(test);
+}
+
 } // namespace
 
 Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from,
@@ -92,6 +134,10 @@ void Child::spawn() {
   Pipe in;
   Pipe out;
   Pipe err;
+  if (from_ == Stdin::connection) {
+    in.close();
+    connect_over_loopback(in.read, in.write);
+  }
   // The test's end of standard input never blocks, so that a program that stops reading cannot
   // keep a write past its deadline.
   if (::fcntl(in.write, F_SETFL, O_NONBLOCK) == -1) {
@@ -100,6 +146,15 @@ void Child::spawn() {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (where_ == Stdout::full_nonblocking_pipe) {
+    if (::fcntl(out.write, F_SETFL, O_NONBLOCK) == -1) {
+      fail("fcntl");
+    }
+    const std::array<char, 4096> nothing{};
+    while (::write(out.write, nothing.data(), nothing.size()) > 0) {
+    }
+  }
+
   switch (from_) {
   case Stdin::nonblocking_pipe:
     // The flag is the open file's, which the test's end of the pipe does not share.
@@ -108,6 +163,7 @@ void Child::spawn() {
     }
     [[fallthrough]];
   case Stdin::pipe:
+  case Stdin::connection:
     posix_spawn_file_actions_adddup2(&actions, in.read, 0);
     break;
   case Stdin::file:
@@ -129,6 +185,7 @@ void Child::spawn() {
   }
   switch (where_) {
   case Stdout::pipe:
+  case Stdout::full_nonblocking_pipe:
   case Stdout::close_fails:
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);
     break;
@@ -170,10 +227,11 @@ void Child::spawn() {
     errno = rc;
     fail("posix_spawn " + words[0]);
   }
-  if (from_ == Stdin::pipe || from_ == Stdin::nonblocking_pipe) {
+  if (from_ == Stdin::pipe || from_ == Stdin::nonblocking_pipe || from_ == Stdin::connection) {
     in_ = std::exchange(in.write, -1);
   }
-  if (where_ == Stdout::pipe || where_ == Stdout::close_fails) {
+  if (where_ == Stdout::pipe || where_ == Stdout::full_nonblocking_pipe ||
+      where_ == Stdout::close_fails) {
     out_ = std::exchange(out.read, -1);
   }
   err_ = std::exchange(err.read, -1);
@@ -329,6 +387,15 @@ Outcome Child::finish(std::string_view input) {
     }
   }
   return {out_buf_, err_buf_, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
+}
+
+void Child::reset_input() {
+  // A close that lingers for no time sends a reset in place of the end of the data.
+  const linger at_once{1, 0};
+  if (::setsockopt(in_, SOL_SOCKET, SO_LINGER, &at_once, sizeof at_once) == -1) {
+    fail("setsockopt SO_LINGER");
+  }
+  close_fd(in_);
 }
 
 Outcome run(std::string_view input, Stdout where, const std::vector<std::string> &args, Stdin from,

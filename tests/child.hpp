@@ -10,13 +10,22 @@
 namespace multiply_test {
 
 // Where the program's standard input comes from: a pipe, one left non-blocking as a process that
-// shares it may leave it, a file given as a descriptor, or one that cannot be read.
-enum class Stdin { pipe, nonblocking_pipe, file, directory, closed, write_only };
+// shares it may leave it, a TCP connection over loopback that the test can reset, a file given as
+// a descriptor, or one that cannot be read.
+enum class Stdin { pipe, nonblocking_pipe, connection, file, directory, closed, write_only };
 
-// Where the program's standard output goes. With close_fails, the program's close of it fails
-// with EIO, as NFS or a full disk quota may fail it (Linux only): on a pipe, or on /dev/full, where
-// every write has failed before for another reason.
-enum class Stdout { pipe, dev_full, closed, close_fails, dev_full_close_fails };
+// Where the program's standard output goes. full_nonblocking_pipe is a pipe left non-blocking and
+// already full of NUL bytes, as a slow reader may leave a shared one. With close_fails, the
+// program's close of it fails with EIO, as NFS or a full disk quota may fail it (Linux only): on a
+// pipe, or on /dev/full, where every write has failed before for another reason.
+enum class Stdout {
+  pipe,
+  full_nonblocking_pipe,
+  dev_full,
+  closed,
+  close_fails,
+  dev_full_close_fails
+};
 
 struct Outcome {
   std::string out;
@@ -52,6 +61,8 @@ public:
   long peak_kib() const;
   // Writes `input`, ends standard input, reads to the end and waits for the exit.
   Outcome finish(std::string_view input = {});
+  // Resets the connection of Stdin::connection, so that the program's next read of it fails.
+  void reset_input();
 
 private:
   void spawn();

@@ -193,6 +193,24 @@ TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
   EXPECT_EQ(got.status, 1);
 }
 
+// A read that fails after a number's digits fails the number: what came before the failure is no
+// number of its own, as it may have been cut short.
+TEST(UnreadableInput, FailsTheNumberThatAReadErrorCutShort) {
+  if (command::windows()) {
+    GTEST_SKIP() << "wine does not give a Windows program a connection for its standard input";
+  }
+  Child child(Stdout::pipe, {}, Stdin::connection);
+  child.write("5 7");
+  EXPECT_EQ(child.read_out(8, 5s), "x = y = ");
+  // Long enough for the program to wait for more after the 7.
+  std::this_thread::sleep_for(300ms);
+  child.reset_input();
+  const Outcome got = child.finish();
+  EXPECT_EQ(got.out, "x = y = ");
+  expect_reason(got.err, "multiply: y: read error: ", "Connection reset by peer");
+  EXPECT_EQ(got.status, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stdin, UnreadableInput,
     testing::Values(Broken<Stdin>{"Directory", Stdin::directory, "Is a directory"},
@@ -282,6 +300,20 @@ void skip_unless_close_can_fail(Stdout where) {
 }
 
 class LostOutput : public testing::TestWithParam<Lost> {};
+
+// A reader that is slow to take its pipe, shared and left non-blocking, leaves the program no room
+// for a while: it waits for room, rather than take "no room yet" for a lost write.
+TEST(LostOutput, IsNotAFullNonBlockingPipe) {
+  if (command::windows()) {
+    GTEST_SKIP() << "a Windows program's standard output is never non-blocking";
+  }
+  Child child(Stdout::full_nonblocking_pipe);
+  // Long enough for the program to find the pipe full.
+  std::this_thread::sleep_for(300ms);
+  Outcome got = child.finish("6 7");
+  got.out.erase(0, got.out.find_first_not_of('\0'));
+  expect(product("", "", "42"), got);
+}
 
 TEST_P(LostOutput, IsReportedWithTheSystemsReason) {
   const Lost &c = GetParam();
