@@ -196,9 +196,6 @@ TEST_P(UnreadableInput, IsReportedWithTheSystemsReason) {
 // A read that fails after a number's digits fails the number: what came before the failure is no
 // number of its own, as it may have been cut short.
 TEST(UnreadableInput, FailsTheNumberThatAReadErrorCutShort) {
-  if (command::windows()) {
-    GTEST_SKIP() << "wine does not give a Windows program a connection for its standard input";
-  }
   Child child(Stdout::pipe, {}, Stdin::connection);
   child.write("5 7");
   EXPECT_EQ(child.read_out(8, 5s), "x = y = ");
