@@ -32,6 +32,7 @@ Reading read(std::int32_t &n) {
     next = input::take();
   }
   const std::size_t first_digit = length;
+  // The byte after the number is looked at but not used: the next read starts with it.
   for (; is_digit(next); next = input::take()) {
     // A leading zero is kept only until the next digit takes its place.
     if (length == first_digit + 1 && text[first_digit] == '0') {
@@ -41,7 +42,6 @@ Reading read(std::int32_t &n) {
       text[length++] = static_cast<char>(next);
     }
   }
-  // The byte after the number, looked at but not used, is where the next read starts.
   if (const int error = input::error(); error != 0) {
     return {Read::read_error, error};
   }
