@@ -311,18 +311,17 @@ TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
   Screen t(locale, command::words(), away.fd());
   if (c.output == Output::screen) {
     EXPECT_EQ(t.read_until("x = ", 5s), "x = ");
-    t.type("6 7\r");
-    const auto [screen, status] = t.finish();
+  }
+  t.type("6 7\r");
+  const auto [screen, status] = t.finish();
+  if (c.output == Output::screen) {
     EXPECT_EQ(screen, "6 7\r\ny = " + c.label + "42");
-    EXPECT_EQ(status, 0);
   } else {
     // The screen shows only what was typed.
-    t.type("6 7\r");
-    const auto [screen, status] = t.finish();
     EXPECT_EQ(screen, "6 7\r\n");
     EXPECT_EQ(away.got(), "x = y = " + c.label + "42");
-    EXPECT_EQ(status, 0);
   }
+  EXPECT_EQ(status, 0);
 }
 
 std::string label_name(const testing::TestParamInfo<LabelCase> &p) { return p.param.name; }
