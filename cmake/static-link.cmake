@@ -8,14 +8,16 @@
 # the static C library. The probes link the program's own sources with the flags.
 include(CheckPIESupported)
 
-# Sets the cache variable `result` to whether `sources` compile and link with `flags`, the options
-# of try_compile that follow its sources.
-function(multiply_probe result flags sources)
+# Sets the cache variable `result` to whether `sources` compile with the program's definitions and
+# `compile_flags`, and link with `link_flags`.
+function(multiply_probe result compile_flags link_flags sources)
   if(NOT DEFINED CACHE{${result}})
+    list(TRANSFORM multiply_definitions PREPEND -D OUTPUT_VARIABLE definitions)
     try_compile(linked ${CMAKE_CURRENT_BINARY_DIR}/${result}
       SOURCES ${sources}
       CXX_STANDARD 20
-      ${flags})
+      COMPILE_DEFINITIONS ${definitions} ${compile_flags}
+      LINK_OPTIONS ${link_flags})
     set(${result} ${linked} CACHE INTERNAL "A probe of the toolchain's static links")
   endif()
 endfunction()
@@ -31,13 +33,12 @@ function(multiply_link target)
     # MSVC always has its static runtime.
     set(link_static ON)
   else()
-    multiply_probe(MULTIPLY_CAN_LINK_STATIC "LINK_OPTIONS;-static" "${sources}")
+    multiply_probe(MULTIPLY_CAN_LINK_STATIC "" -static "${sources}")
     set(link_static ${MULTIPLY_CAN_LINK_STATIC})
     # A static PIE needs the C library's self-relocating start file (rcrt1.o), which not every
     # Linux toolchain has.
     if(link_static AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-      multiply_probe(MULTIPLY_CAN_LINK_STATIC_PIE
-        "COMPILE_DEFINITIONS;-fPIE;LINK_OPTIONS;-static-pie" "${sources}")
+      multiply_probe(MULTIPLY_CAN_LINK_STATIC_PIE -fPIE -static-pie "${sources}")
       set(static_pie ${MULTIPLY_CAN_LINK_STATIC_PIE})
       if(NOT static_pie)
         message(STATUS "multiply: this toolchain cannot link a static PIE; the static program is "

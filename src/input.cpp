@@ -16,28 +16,28 @@ constexpr std::size_t block = 4096;
 std::array<char, block> buffer{};
 std::size_t used = 0;
 std::size_t filled = 0;
-// The bytes before one that ends the input where it stands, which is never used.
-std::size_t usable = 0;
+// Set once nothing more is to be read: at the end of the input, after a failed read or seek, and
+// after a byte that ends the input where it stands.
+bool stopped = false;
 int failure = 0;
-bool ended = false;
 
-// How far the file offset stands before the end of what the buffer holds: what settle() set back,
-// which is stepped over again before the next read, so that no byte is read twice.
-std::size_t behind = 0;
-bool can_seek = true;
+// How far the file offset stands past the end of what the buffer holds: the bytes read after one
+// that ends the input, or, below zero, what settle() set back, which is stepped over again before
+// the next read, so that no byte is read twice.
+std::int64_t ahead = 0;
 
-// Reads the next block, where the input has not ended, and gives its first byte as peek() does.
+// Reads the next block, where the input goes on, and gives its first byte as peek() does.
 int refill() {
   settle();
-  if (usable != filled || failure != 0 || ended) {
+  if (stopped) {
     return EOF;
   }
   const system::Got got = system::read(buffer.data(), buffer.size());
-  failure = got.error;
-  ended = got.bytes == 0 && got.error == 0;
   used = 0;
-  filled = got.bytes;
-  usable = system::before_end(buffer.data(), filled);
+  filled = system::before_end(buffer.data(), got.bytes);
+  ahead = static_cast<std::int64_t>(got.bytes - filled);
+  failure = got.error;
+  stopped = got.bytes == 0 || filled != got.bytes;
   return peek();
 }
 
@@ -47,7 +47,7 @@ int peek() {
   // Through data(): the checked operator[] would call into the C++ library, which a shared build
   // would then load at every start.
   // NOLINTNEXTLINE(readability-simplify-subscript-expr)
-  return used < usable ? static_cast<unsigned char>(buffer.data()[used]) : refill();
+  return used < filled ? static_cast<unsigned char>(buffer.data()[used]) : refill();
 }
 
 int take() {
@@ -58,20 +58,17 @@ int take() {
 int error() { return failure; }
 
 void settle() {
-  const std::size_t unused = filled - used;
-  if (!can_seek || unused == behind) {
+  // The offset wanted is right after the last byte used.
+  const std::int64_t wanted = -static_cast<std::int64_t>(filled - used);
+  if (wanted == ahead) {
     return;
   }
-  // Back over what is unused, or, after an earlier settle, ahead over what has been used since.
-  const auto move = static_cast<std::int64_t>(behind) - static_cast<std::int64_t>(unused);
-  if (const int seek_error = system::seek(move); seek_error == 0) {
-    behind = unused;
-  } else {
-    can_seek = false;
+  if (const int seek_error = system::seek(wanted - ahead); seek_error == 0) {
+    ahead = wanted;
+  } else if (ahead < 0 && failure == 0) {
     // A file that was set back and cannot be set ahead again would give bytes twice.
-    if (behind != 0) {
-      failure = seek_error;
-    }
+    failure = seek_error;
+    stopped = true;
   }
 }
 

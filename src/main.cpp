@@ -61,8 +61,8 @@ int main() {
       z = static_cast<std::int32_t>(static_cast<std::uint32_t>(z) - addend);
     }
 
-    constexpr std::size_t longest = 11; // a sign and ten digits
-    std::array<char, longest> digits{};
+    constexpr std::size_t sign_and_ten_digits = 11;
+    std::array<char, sign_and_ten_digits> digits{};
     const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), z).ptr;
     multiply::screen::write_label();
     multiply::output::write({digits.data(), static_cast<std::size_t>(end - digits.data())});

@@ -16,10 +16,10 @@ bool is_digit(int byte) { return byte >= '0' && byte <= '9'; }
 // Room for a sign and eleven digits, one more than any 32-bit number has. A read keeps no more:
 // eleven significant digits already put a number out of range, so it drops the digits after them,
 // and a number of any length fits.
-constexpr std::size_t longest = 12;
+constexpr std::size_t kept = 12;
 
 Reading read(std::int32_t &n) {
-  std::array<char, longest> text{};
+  std::array<char, kept> text{};
   std::size_t length = 0;
   int next = input::peek();
   while (is_blank(next)) {

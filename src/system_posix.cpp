@@ -2,14 +2,26 @@
 
 #include <cerrno>
 #include <poll.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace multiply::system {
+
+// A file read past 2 GiB through a 32-bit offset would fail to seek after the kernel has moved it.
+static_assert(sizeof(off_t) == 8, "the build must give this platform 64-bit file offsets");
+
 namespace {
 
-// A descriptor shared with another process may have been left non-blocking; the program then waits
-// for it as a blocking one would make it wait.
-bool wait_for(int descriptor, short event) {
+// Whether a call on `descriptor` that failed with errno should be made again: after a signal, and
+// where a descriptor shared with another process was left non-blocking, once it is ready for
+// `event`, as a blocking one would have waited.
+bool again(int descriptor, short event) {
+  if (errno == EINTR) {
+    return true;
+  }
+  if (errno != EAGAIN) {
+    return false;
+  }
   pollfd ready{descriptor, event, 0};
   while (::poll(&ready, 1, -1) == -1) {
     if (errno != EINTR) {
@@ -27,7 +39,7 @@ Got read(char *into, std::size_t size) {
     if (got >= 0) {
       return {static_cast<std::size_t>(got), 0};
     }
-    if (errno == EAGAIN ? !wait_for(STDIN_FILENO, POLLIN) : errno != EINTR) {
+    if (!again(STDIN_FILENO, POLLIN)) {
       return {0, errno};
     }
   }
@@ -49,7 +61,7 @@ int write(std::string_view bytes) {
                bytes.size() - static_cast<std::size_t>(sent)};
     } else if (sent == 0) {
       return ENOSPC; // a device that takes nothing and says nothing is full
-    } else if (errno == EAGAIN ? !wait_for(STDOUT_FILENO, POLLOUT) : errno != EINTR) {
+    } else if (!again(STDOUT_FILENO, POLLOUT)) {
       return errno;
     }
   }

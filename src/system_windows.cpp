@@ -25,8 +25,11 @@ int last_error() {
   case ERROR_DISK_FULL:
   case ERROR_HANDLE_DISK_FULL:
     return ENOSPC;
+  // A pipe whose reader has gone: Windows says it has no data, or that it is broken, and wine
+  // that it is not connected.
   case ERROR_BROKEN_PIPE:
   case ERROR_NO_DATA:
+  case ERROR_PIPE_NOT_CONNECTED:
     return EPIPE;
   case ERROR_NOT_ENOUGH_MEMORY:
   case ERROR_OUTOFMEMORY:
@@ -57,6 +60,7 @@ int seek(std::int64_t bytes) {
     return ESPIPE;
   }
   LARGE_INTEGER move{};
+  static_assert(sizeof move.QuadPart == sizeof bytes, "a file offset of 64 bits");
   move.QuadPart = bytes;
   return SetFilePointerEx(in(), move, nullptr, FILE_CURRENT) != 0 ? 0 : last_error();
 }
