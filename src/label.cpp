@@ -22,12 +22,22 @@ std::string_view text(Accent accent) {
 
 namespace {
 
-// Whether `charset` is `name` (lower case, without dashes and underscores) in one of its usual
-// spellings.
+bool is_letter(char byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'); }
+bool is_digit(char byte) { return byte >= '0' && byte <= '9'; }
+
+// Whether `charset` is `name` (lower case, letters and digits alone) in one of its usual spellings:
+// in any case and with any punctuation, as the C library takes it, so that ISO-8859-2, iso88592
+// and ISO_8859-2 are one name; digits alone are an ISO set's, as 88592 is iso88592.
 bool spelt(std::string_view charset, const char *name) {
   const char *next = name;
+  if (std::none_of(charset.begin(), charset.end(), is_letter)) {
+    if (std::strncmp(next, "iso", 3) != 0) {
+      return false;
+    }
+    next += 3;
+  }
   for (const char byte : charset) {
-    if (byte == '-' || byte == '_') {
+    if (!is_letter(byte) && !is_digit(byte)) {
       continue;
     }
     const char lower = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
@@ -81,6 +91,11 @@ std::string_view charset_of(std::string_view locale) {
     return {};
   }
   return {locale.data() + dot + 1, modifier - dot - 1};
+}
+
+Accent accent_of_locale(std::string_view codeset, const char *locale) {
+  const std::string_view named = charset_of(locale != nullptr ? locale : "");
+  return accent_of(named.empty() ? codeset : named);
 }
 
 Accent accent_by_name(const char *locale) {

@@ -15,8 +15,8 @@ enum class Accent { utf8, byte_e9, plain_e };
 std::string_view text(Accent accent);
 
 // How the character set `charset` shows é, whichever of its usual spellings names it: in any case,
-// with or without its dashes and underscores, as ISO-8859-2, iso88592 and ISO_8859-2 are one name,
-// and the Latin sets also as latin1 to latin10.
+// with or without its punctuation, as ISO-8859-2, iso88592, ISO_8859-2 and 88592 are one name, and
+// the Latin sets also as latin1 to latin10.
 Accent accent_of(std::string_view charset);
 
 // The locale that the screen's programs are given: the first of the values of LC_ALL, LC_CTYPE and
@@ -31,6 +31,12 @@ bool says_nothing(const char *name);
 // The character set that a locale's name gives: language[_territory][.charset][@modifier], where a
 // dot after the @ is the modifier's. Empty where the name gives none.
 std::string_view charset_of(std::string_view locale);
+
+// How a screen shows é in the locale `locale`, which the C library has loaded and whose character
+// set it says is `codeset`. Where the name gives a character set, the name decides: musl takes any
+// name and says UTF-8 for each, while glibc's locales are named for the sets they hold. Else the C
+// library's answer does, as the locale itself may say that hu_HU is ISO-8859-2.
+Accent accent_of_locale(std::string_view codeset, const char *locale);
 
 // How a screen whose locale cannot be loaded shows é, judged by the locale's name alone: a name
 // that says nothing, or names no character set, is taken as UTF-8.

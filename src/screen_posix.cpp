@@ -25,7 +25,7 @@ Accent accent() {
   // setlocale reads the same variables in the same order. A locale that is not installed, or
   // whose files a static program cannot use, is judged by its name.
   if (std::setlocale(LC_CTYPE, "") != nullptr) {
-    return label::accent_of(nl_langinfo(CODESET));
+    return label::accent_of_locale(nl_langinfo(CODESET), name);
   }
   return label::accent_by_name(name);
 }
