@@ -2,7 +2,10 @@
 
 #include "configured.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <string_view>
 #include <unistd.h>
@@ -20,6 +23,66 @@ std::vector<std::string> split(std::string_view list) {
   return words;
 }
 
+// What an ELF program's file says of the machine and the C library it was built for. Any other
+// file, a Mach-O or a Windows program, is taken for one of this machine's byte order, and not for
+// glibc's.
+struct Build {
+  bool big_endian = std::endian::native == std::endian::big;
+  bool glibc = false;
+};
+
+Build inspect(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  Build build;
+  constexpr std::size_t header = 64;
+  if (bytes.size() < header || !bytes.starts_with("\x7F"
+                                                  "ELF")) {
+    return build;
+  }
+  const bool wide = bytes[4] == 2;
+  build.big_endian = bytes[5] == 2;
+  // The unsigned number of `size` bytes at `at`, in the file's byte order; 0 past its end.
+  const auto number = [&](std::uint64_t at, std::size_t size) {
+    std::uint64_t value = 0;
+    for (std::size_t k = 0; k < size && at + size <= bytes.size(); ++k) {
+      const auto byte =
+          static_cast<unsigned char>(bytes[at + (build.big_endian ? k : size - 1 - k)]);
+      value = value << 8U | byte;
+    }
+    return value;
+  };
+  const std::uint64_t table = wide ? number(32, 8) : number(28, 4);
+  const std::uint64_t entry = number(wide ? 54 : 42, 2);
+  const std::uint64_t entries = number(wide ? 56 : 44, 2);
+  constexpr std::uint64_t note_segment = 4;
+  constexpr std::uint64_t abi_tag = 1;
+  const auto padded = [](std::uint64_t size) { return (size + 3) / 4 * 4; };
+  for (std::uint64_t k = 0; k < entries; ++k) {
+    const std::uint64_t at = table + k * entry;
+    if (number(at, 4) != note_segment) {
+      continue;
+    }
+    std::uint64_t note = wide ? number(at + 8, 8) : number(at + 4, 4);
+    const std::uint64_t end = note + (wide ? number(at + 32, 8) : number(at + 16, 4));
+    while (note + 12 <= end && end <= bytes.size()) {
+      const std::uint64_t name = number(note, 4);
+      const std::uint64_t description = number(note + 4, 4);
+      if (number(note + 8, 4) == abi_tag && name == 4 &&
+          bytes.compare(note + 12, 4, "GNU", 4) == 0) {
+        build.glibc = true;
+      }
+      note += 12 + padded(name) + padded(description);
+    }
+  }
+  return build;
+}
+
+const Build &program() {
+  static const Build build = inspect(words().back());
+  return build;
+}
+
 } // namespace
 
 const std::vector<std::string> &words() {
@@ -33,14 +96,15 @@ const std::vector<std::string> &words() {
   return all;
 }
 
-bool native() { return words().size() == 1 && words()[0] == configured::built; }
-
 bool windows() {
   const std::string &program = words().back();
   return program.size() > 4 && (program.ends_with(".exe") || program.ends_with(".EXE"));
 }
 
 bool emulated() { return words().size() > 1; }
+
+bool glibc() { return program().glibc; }
+bool big_endian() { return program().big_endian; }
 
 std::string missing_file() {
   for (const std::string &word : words()) {

@@ -12,10 +12,13 @@ namespace multiply_test::command {
 // empty; else the command configured; else the multiply built here.
 const std::vector<std::string> &words();
 
-// Whether the command is the multiply built here, which the terminal sessions can drive.
-bool native();
 // Whether it is a Windows program, whose standard error ends its lines with CR LF.
 bool windows();
+// Whether the program is built against glibc, whose locales it can load and whose reasons for a
+// failure it gives: glibc's start files mark every program with an ABI tag, which musl's do not.
+bool glibc();
+// Whether the program is for a big-endian machine, which reads locales made in its byte order.
+bool big_endian();
 // Whether leading words run the program under an emulator, which now and then fails to start it.
 bool emulated();
 

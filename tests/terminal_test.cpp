@@ -2,6 +2,7 @@
 #include "label.hpp"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -142,13 +143,14 @@ private:
   bool open_ = true;
 };
 
-// The sessions start the program themselves, on a terminal of their own: another program named for
-// the pipe tests may need an emulator that draws a console of its own there.
+// The sessions start the program themselves, on a terminal of their own, under its emulator where
+// it has one. Wine is left out: it draws a console of its own for a Windows program started on a
+// terminal.
 template <class Base> class OnTerminal : public Base {
 protected:
   void SetUp() override {
-    if (!command::native()) {
-      GTEST_SKIP() << "the terminal sessions run only the multiply built here, not "
+    if (command::windows()) {
+      GTEST_SKIP() << "a Windows program gets a console of wine's, not this terminal: "
                    << command::words().back();
     }
   }
@@ -170,12 +172,19 @@ TEST_F(Terminal, ShowsEachPromptAndTheResult) {
   EXPECT_EQ(status, 0);
 }
 
-// The folder of the tests' own locales, or nullptr where they could not be made.
+// The folder of the tests' own locales in the byte order of this machine, for the test's own
+// checks, or in that of the program, for the program; or nullptr where they could not be made.
 #ifdef MULTIPLY_TEST_LOCALES
-constexpr const char *locales = MULTIPLY_TEST_LOCALES;
+const char *locales(bool big_endian) {
+  static const std::string little = MULTIPLY_TEST_LOCALES "/little-endian";
+  static const std::string big = MULTIPLY_TEST_LOCALES "/big-endian";
+  return (big_endian ? big : little).c_str();
+}
 #else
-constexpr const char *locales = nullptr;
+const char *locales(bool /*big_endian*/) { return nullptr; }
 #endif
+const char *own_locales() { return locales(std::endian::native == std::endian::big); }
+const char *program_locales() { return locales(command::big_endian()); }
 
 // What a case takes for granted about the locale that its variables name, which the test checks
 // before it starts the program.
@@ -293,10 +302,15 @@ class Label : public OnTerminal<testing::TestWithParam<LabelCase>> {};
 // come first; the names meant not to load use a language and territory that no locale has.
 TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
   const LabelCase &c = GetParam();
-  if (c.premise == Premise::loads && locales == nullptr) {
+  if (c.premise == Premise::loads && own_locales() == nullptr) {
     GTEST_SKIP() << "localedef could not make the tests' own locales";
   }
-  const char *path = locales != nullptr ? locales : "/nonexistent";
+  if (c.premise == Premise::loads && !command::glibc()) {
+    GTEST_SKIP() << command::words().back()
+                 << " is not built against glibc (its file has no GNU ABI tag), so it reads none "
+                    "of glibc's locales";
+  }
+  const char *path = own_locales() != nullptr ? own_locales() : "/nonexistent";
   if (const char *name = named_locale(c.locale); name != nullptr) {
     if (c.premise == Premise::loads) {
       ASSERT_TRUE(loads(name, path)) << name << " does not load, but the case needs it to";
@@ -305,7 +319,10 @@ TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
           << name << " loads on this machine, so the case would not test a name that cannot";
     }
   }
-  Locale locale{{"LOCPATH", path}, {"LC_ALL", nullptr}, {"LC_CTYPE", nullptr}, {"LANG", nullptr}};
+  Locale locale{{"LOCPATH", program_locales() != nullptr ? program_locales() : path},
+                {"LC_ALL", nullptr},
+                {"LC_CTYPE", nullptr},
+                {"LANG", nullptr}};
   locale.insert(locale.end(), c.locale.begin(), c.locale.end());
   Away away(c.output);
   Screen t(locale, command::words(), away.fd());
@@ -378,14 +395,20 @@ INSTANTIATE_TEST_SUITE_P(
                   Premise::cannot_load}),
     label_name);
 
-// A name that users meet, whose answer is the same whether or not this machine has it: a
-// container's LANG. (macOS's Terminal sets LC_CTYPE=UTF-8, the CodesetAlone case above.)
-INSTANTIATE_TEST_SUITE_P(Common, Label,
-                         testing::Values(LabelCase{"ContainerLang",
-                                                   {{"LANG", "en_US.UTF-8"}},
-                                                   utf8_label,
-                                                   Premise::either}),
-                         label_name);
+// Names that users meet, whose answer is the same whether or not this machine has them, and
+// whatever C library the program has: a container's LANG (macOS's Terminal sets LC_CTYPE=UTF-8, the
+// CodesetAlone case above), and names that musl takes for UTF-8 locales.
+INSTANTIATE_TEST_SUITE_P(
+    Common, Label,
+    testing::Values(
+        LabelCase{"ContainerLang", {{"LANG", "en_US.UTF-8"}}, utf8_label, Premise::either},
+        LabelCase{"HungarianLatin2", {{"LANG", "hu_HU.ISO-8859-2"}}, result_label, Premise::either},
+        LabelCase{
+            "GermanLatin9", {{"LC_ALL", "de_DE.ISO-8859-15@euro"}}, result_label, Premise::either},
+        LabelCase{"FrenchCp1252", {{"LC_CTYPE", "fr_FR.CP1252"}}, result_label, Premise::either},
+        LabelCase{"RussianKoi8r", {{"LANG", "ru_RU.KOI8-R"}}, plain_label, Premise::either},
+        LabelCase{"JapaneseEucJp", {{"LANG", "ja_JP.EUC-JP"}}, plain_label, Premise::either}),
+    label_name);
 
 // Typed at a terminal, but written to a file or a pipe: standard output is what decides, and a
 // locale that would give a terminal UTF-8 gives the file and the pipe the byte 0xE9.
