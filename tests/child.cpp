@@ -15,9 +15,11 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -121,8 +123,8 @@ void connect_over_loopback(int &program, int &test) {
 } // namespace
 
 Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from,
-             const std::vector<std::string> &runner, int file)
-    : where_(where), args_(args), from_(from), runner_(runner), file_(file) {
+             const std::vector<std::string> &runner, int file, off_t at)
+    : where_(where), args_(args), from_(from), runner_(runner), file_(file), at_(at) {
   spawn();
 }
 
@@ -151,7 +153,9 @@ void Child::spawn() {
       fail("fcntl");
     }
     const std::array<char, 4096> nothing{};
-    while (::write(out.write, nothing.data(), nothing.size()) > 0) {
+    prefilled_ = 0;
+    for (ssize_t n = 0; (n = ::write(out.write, nothing.data(), nothing.size())) > 0;) {
+      prefilled_ += static_cast<std::size_t>(n);
     }
   }
 
@@ -168,7 +172,7 @@ void Child::spawn() {
     break;
   case Stdin::file:
     // A start that failed may have moved it.
-    if (::lseek(file_, 0, SEEK_SET) == -1) {
+    if (::lseek(file_, at_, SEEK_SET) == -1) {
       fail("lseek");
     }
     posix_spawn_file_actions_adddup2(&actions, file_, 0);
@@ -186,6 +190,7 @@ void Child::spawn() {
   switch (where_) {
   case Stdout::pipe:
   case Stdout::full_nonblocking_pipe:
+  case Stdout::pipe_sigpipe_ignored:
   case Stdout::close_fails:
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);
     break;
@@ -199,12 +204,15 @@ void Child::spawn() {
   }
   posix_spawn_file_actions_adddup2(&actions, err.write, 2);
 
-  // The child gets SIGPIPE back at its default, as it would from a shell.
+  // The child gets SIGPIPE back at its default, as it would from a shell, unless it is to keep it
+  // ignored as the tests do.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t signals;
   sigemptyset(&signals);
-  sigaddset(&signals, SIGPIPE);
+  if (where_ != Stdout::pipe_sigpipe_ignored) {
+    sigaddset(&signals, SIGPIPE);
+  }
   posix_spawnattr_setsigdefault(&attr, &signals);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
@@ -231,7 +239,7 @@ void Child::spawn() {
     in_ = std::exchange(in.write, -1);
   }
   if (where_ == Stdout::pipe || where_ == Stdout::full_nonblocking_pipe ||
-      where_ == Stdout::close_fails) {
+      where_ == Stdout::pipe_sigpipe_ignored || where_ == Stdout::close_fails) {
     out_ = std::exchange(out.read, -1);
   }
   err_ = std::exchange(err.read, -1);
@@ -361,6 +369,31 @@ long Child::peak_kib() const {
   return -1;
 }
 
+std::chrono::milliseconds Child::cpu_time() const {
+  // The user and system times, the 14th and 15th fields, after the name in parentheses, which may
+  // hold blanks of its own.
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t name_end = line.rfind(')');
+  const long ticks = ::sysconf(_SC_CLK_TCK);
+  if (name_end == std::string::npos || ticks <= 0) {
+    return std::chrono::milliseconds(-1);
+  }
+  std::istringstream fields(line.substr(name_end + 1));
+  std::string field;
+  for (int k = 3; k <= 13 && fields >> field; ++k) {
+  }
+  long user = 0;
+  long system = 0;
+  if (!(fields >> user >> system)) {
+    return std::chrono::milliseconds(-1);
+  }
+  return std::chrono::milliseconds((user + system) * 1000 / ticks);
+}
+
+void Child::stop_reading() { close_fd(out_); }
+
 Outcome Child::finish(std::string_view input) {
   // Long enough for a sanitized build to count to 2^31.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -403,28 +436,41 @@ Outcome run(std::string_view input, Stdout where, const std::vector<std::string>
   return Child(where, args, from, runner).finish(input);
 }
 
-Outcome run_on_file(std::string_view contents, off_t &offset, Stdout where) {
+InputFile::InputFile(std::string_view contents, off_t at) {
   const char *folder = std::getenv("TMPDIR");
   std::string path =
       std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/multiply-test-XXXXXX";
-  const int fd = ::mkstemp(path.data());
-  if (fd == -1) {
+  fd_ = ::mkstemp(path.data());
+  if (fd_ == -1) {
     fail("mkstemp " + path);
   }
   ::unlink(path.c_str());
-  const auto closed = [](const int *file) { ::close(*file); };
-  const std::unique_ptr<const int, decltype(closed)> owner(&fd, closed);
-  for (std::string_view rest = contents; !rest.empty();) {
-    const ssize_t n = ::write(fd, rest.data(), rest.size());
+  for (off_t written = 0; written < static_cast<off_t>(contents.size());) {
+    const std::string_view rest = contents.substr(static_cast<std::size_t>(written));
+    const ssize_t n = ::pwrite(fd_, rest.data(), rest.size(), at + written);
+    if (n == -1 && (errno == EFBIG || errno == EINVAL)) {
+      unmade_ = path + " cannot be " + std::to_string(at + static_cast<off_t>(contents.size())) +
+                " bytes long: " + std::strerror(errno);
+      return;
+    }
     if (n == -1) {
       fail("write " + path);
     }
-    rest.remove_prefix(static_cast<std::size_t>(n));
+    written += n;
   }
-  Outcome got = Child(where, {}, Stdin::file, {}, fd).finish();
-  offset = ::lseek(fd, 0, SEEK_CUR);
-  return got;
+  // A hole costs nothing where the file system keeps it; where it would not, the test is not
+  // worth gigabytes of a disk.
+  struct stat status {};
+  constexpr off_t most = 1 << 20;
+  if (::fstat(fd_, &status) == 0 &&
+      status.st_blocks * 512 > static_cast<off_t>(contents.size()) + most) {
+    unmade_ = path + " is given blocks for its hole: the file system keeps no holes";
+  }
 }
+
+InputFile::~InputFile() { ::close(fd_); }
+
+off_t InputFile::offset() const { return ::lseek(fd_, 0, SEEK_CUR); }
 
 ScopedVariable::ScopedVariable(const char *name, const char *value) : name_(name) {
   if (const char *old = std::getenv(name); old != nullptr) {

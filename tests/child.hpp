@@ -15,12 +15,14 @@ namespace multiply_test {
 enum class Stdin { pipe, nonblocking_pipe, connection, file, directory, closed, write_only };
 
 // Where the program's standard output goes. full_nonblocking_pipe is a pipe left non-blocking and
-// already full of NUL bytes, as a slow reader may leave a shared one. With close_fails, the
-// program's close of it fails with EIO, as NFS or a full disk quota may fail it (Linux only): on a
-// pipe, or on /dev/full, where every write has failed before for another reason.
+// already full of NUL bytes, as a slow reader may leave a shared one. pipe_sigpipe_ignored is a
+// pipe for a program started with SIGPIPE ignored, as some shells and services start theirs. With
+// close_fails, the program's close of it fails with EIO, as NFS or a full disk quota may fail it
+// (Linux only): on a pipe, or on /dev/full, where every write has failed before for another reason.
 enum class Stdout {
   pipe,
   full_nonblocking_pipe,
+  pipe_sigpipe_ignored,
   dev_full,
   closed,
   close_fails,
@@ -44,10 +46,11 @@ struct Outcome {
 class Child {
 public:
   // `runner` is a program and its arguments that run the program in their turn, placed right
-  // before it, after any emulator. `file` is the descriptor that Stdin::file gives the program.
+  // before it, after any emulator. `file` is the descriptor that Stdin::file gives the program,
+  // standing at `at`.
   explicit Child(Stdout where = Stdout::pipe, const std::vector<std::string> &args = {},
                  Stdin from = Stdin::pipe, const std::vector<std::string> &runner = {},
-                 int file = -1);
+                 int file = -1, off_t at = 0);
   ~Child();
   Child(const Child &) = delete;
   Child &operator=(const Child &) = delete;
@@ -59,6 +62,12 @@ public:
   // The most memory the program has held at once since it started, in KiB, or -1 where the
   // system does not tell.
   long peak_kib() const;
+  // The CPU time the program has used so far, or a negative time where the system does not tell.
+  std::chrono::milliseconds cpu_time() const;
+  // How many NUL bytes filled Stdout::full_nonblocking_pipe before the program started.
+  std::size_t prefilled() const { return prefilled_; }
+  // Closes the test's end of standard output, as a reader that has what it wants goes away.
+  void stop_reading();
   // Writes `input`, ends standard input, reads to the end and waits for the exit.
   Outcome finish(std::string_view input = {});
   // Resets the connection of Stdin::connection, so that the program's next read of it fails.
@@ -80,6 +89,8 @@ private:
   Stdin from_;
   std::vector<std::string> runner_;
   int file_;
+  off_t at_;
+  std::size_t prefilled_ = 0;
   bool written_ = false; // whether input has been written to the program
   bool retried_ = false;
   std::optional<int> status_; // the wait status, once the program has been reaped
@@ -97,9 +108,26 @@ Outcome run(std::string_view input, Stdout where = Stdout::pipe,
             const std::vector<std::string> &args = {}, Stdin from = Stdin::pipe,
             const std::vector<std::string> &runner = {});
 
-// Runs the program once with standard input a file of `contents`, which it shares with the test,
-// and sets `offset` to where the file stands once the program has ended.
-Outcome run_on_file(std::string_view contents, off_t &offset, Stdout where = Stdout::pipe);
+// A file for standard input, which the program shares with the test: `contents` at `at`, after a
+// hole where the file system keeps one, and nothing after them. Removed when it goes.
+class InputFile {
+public:
+  InputFile(std::string_view contents, off_t at);
+  ~InputFile();
+  InputFile(const InputFile &) = delete;
+  InputFile &operator=(const InputFile &) = delete;
+
+  int fd() const { return fd_; }
+  // Why the file could not be made as asked, or an empty string: a file system that cannot hold a
+  // file that long, or that would fill the hole with blocks.
+  const std::string &unmade() const { return unmade_; }
+  // Where the file stands now.
+  off_t offset() const;
+
+private:
+  int fd_ = -1;
+  std::string unmade_;
+};
 
 // Sets an environment variable of the tests, and so of the programs they start, for one scope;
 // nullptr removes it.

@@ -157,8 +157,9 @@ TEST(LargeInput, NeedsNoMoreMemoryThanAShortNumber) {
 
 // `message` on standard error, ending in the system's reason for a failure and a line end.
 void expect_reason(const std::string &err, const std::string &message, const std::string &reason) {
-  if (command::windows()) {
-    // Windows gives reasons of its own, and an emulator others again; but there must be one.
+  if (command::windows() || !command::glibc()) {
+    // Windows and C libraries other than glibc give reasons of their own, and an emulator others
+    // again; but there must be one.
     ASSERT_TRUE(err.starts_with(message) && err.ends_with("\n")) << err;
     const std::string given = err.substr(message.size(), err.size() - message.size() - 1);
     EXPECT_FALSE(given.empty() || given == "No error" || given == "Success" ||
@@ -261,8 +262,14 @@ TEST(Dialogue, WaitsForANonBlockingInputThatComesLate) {
   }
   Child child(Stdout::pipe, {}, Stdin::nonblocking_pipe);
   EXPECT_EQ(child.read_out(4, 5s), "x = ");
-  // Long enough for the program to have read nothing yet.
-  std::this_thread::sleep_for(300ms);
+  // Long enough for the program to have read nothing yet. It waits without spinning: the CPU
+  // time it uses meanwhile is well under a tenth of the wait.
+  const auto before = child.cpu_time();
+  const auto wait = 500ms;
+  std::this_thread::sleep_for(wait);
+  if (const auto after = child.cpu_time(); before.count() >= 0 && after.count() >= 0) {
+    EXPECT_LT(after - before, wait / 20) << "of CPU time while it waited " << wait.count() << " ms";
+  }
   child.write("6 ");
   EXPECT_EQ(child.read_out(4, 5s), "y = ");
   std::this_thread::sleep_for(300ms);
@@ -305,10 +312,13 @@ TEST(LostOutput, IsNotAFullNonBlockingPipe) {
     GTEST_SKIP() << "a Windows program's standard output is never non-blocking";
   }
   Child child(Stdout::full_nonblocking_pipe);
-  // Long enough for the program to find the pipe full.
+  // Long enough for the program to find the pipe full. Its prompt comes once the pipe has room,
+  // before any input: the program waits for its output, not for its input.
   std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(child.read_out(child.prefilled() + 4, 5s),
+            std::string(child.prefilled(), '\0') + "x = ");
   Outcome got = child.finish("6 7");
-  got.out.erase(0, got.out.find_first_not_of('\0'));
+  got.out.erase(0, child.prefilled());
   expect(product("", "", "42"), got);
 }
 
@@ -336,6 +346,42 @@ INSTANTIATE_TEST_SUITE_P(
                          "No space left on device"}),
     [](const testing::TestParamInfo<Lost> &p) { return p.param.name; });
 
+// A reader that goes away before the result, as head does once it has what it wants: the program
+// ends by SIGPIPE as every filter does, with no message, or, where SIGPIPE is ignored, says that
+// the write failed.
+struct Gone {
+  std::string name;
+  Stdout where;
+  std::string err;
+  int status;
+};
+
+void PrintTo(const Gone &c, std::ostream *os) { *os << c.name; }
+
+class ReaderGone : public testing::TestWithParam<Gone> {};
+
+TEST_P(ReaderGone, BeforeTheResult) {
+  const Gone &c = GetParam();
+  if (c.where == Stdout::pipe && command::windows()) {
+    GTEST_SKIP() << "a Windows program gets no SIGPIPE";
+  }
+  Child child(c.where);
+  child.write("3 ");
+  EXPECT_EQ(child.read_out(8, 5s), "x = y = ");
+  child.stop_reading();
+  const Outcome got = child.finish("4");
+  EXPECT_EQ(got.out, "x = y = ");
+  // Every C library and Windows say the same of a pipe with no reader.
+  EXPECT_EQ(got.err, c.err);
+  EXPECT_EQ(got.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stdout, ReaderGone,
+                         testing::Values(Gone{"SigpipeAtItsDefault", Stdout::pipe, "", 128 + 13},
+                                         Gone{"SigpipeIgnored", Stdout::pipe_sigpipe_ignored,
+                                              "multiply: write error: Broken pipe\n", 1}),
+                         [](const testing::TestParamInfo<Gone> &p) { return p.param.name; });
+
 // Every write seemed to succeed, and only the close tells that the output was lost.
 TEST(LostOutput, IsReportedWhenOnlyTheCloseFails) {
   skip_unless_close_can_fail(Stdout::close_fails);
@@ -344,7 +390,7 @@ TEST(LostOutput, IsReportedWhenOnlyTheCloseFails) {
   }
   const Outcome got = run("3 4", Stdout::close_fails);
   EXPECT_EQ(got.out, "x = y = " + result_label + "12");
-  EXPECT_EQ(got.err, "multiply: write error: Input/output error\n");
+  expect_reason(got.err, "multiply: write error: ", "Input/output error");
   EXPECT_EQ(got.status, 1);
 }
 
@@ -355,52 +401,80 @@ namespace multiply_test {
 namespace {
 
 // From a file, the program leaves the file right after the last character it used, however it
-// ends, so that a program that reads the file after it goes on from there.
+// ends, so that a program that reads the file after it goes on from there. The file may stand far
+// into it, past where a 32-bit offset reaches, when the program starts.
 struct FileCase {
-  std::string name;
-  std::string contents;
-  off_t offset; // where the file stands once the program has ended
-  int status;
+  Case c;
+  off_t left; // where the file stands once the program has ended, from where it stood at the start
+  off_t at = 0;
   Stdout where = Stdout::pipe;
 };
 
-void PrintTo(const FileCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const FileCase &c, std::ostream *os) { *os << c.c.name; }
 
 class FromAFile : public testing::TestWithParam<FileCase> {};
 
 TEST_P(FromAFile, IsLeftRightAfterWhatWasUsed) {
   const FileCase &c = GetParam();
-  off_t offset = -1;
-  const Outcome got = run_on_file(c.contents, offset, c.where);
-  EXPECT_EQ(offset, c.offset);
-  EXPECT_EQ(got.status, c.status) << got.err;
+  const InputFile file(c.c.input, c.at);
+  if (!file.unmade().empty()) {
+    GTEST_SKIP() << file.unmade();
+  }
+  const Outcome got = Child(c.where, {}, Stdin::file, {}, file.fd(), c.at).finish();
+  EXPECT_EQ(file.offset() - c.at, c.left);
+  if (c.where == Stdout::dev_full) {
+    expect_reason(got.err, "multiply: write error: ", "No space left on device");
+    EXPECT_EQ(got.status, 1);
+  } else {
+    expect(c.c, got);
+  }
 }
 
 // More than a C library reads ahead at once.
 const std::string long_rest(30'000, 'z');
 const std::string long_blanks(10'000, ' ');
+// y's digits across the end of the first block read.
+const std::string y_across_a_block = "7" + std::string(4'093, ' ') + "1234 rest";
+
+constexpr off_t gib = off_t{1} << 30;
+
+// Ctrl-Z ends the input on Windows and is left unread; elsewhere it is a byte that is no digit, and
+// left unread too.
+const std::string after_ctrl_z = command::windows() ? ended : not_whole;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FromAFile,
-    testing::Values(FileCase{"UnixLineEnds", "6\n7\nrest\n", 3, 0},
-                    FileCase{"DosLineEnds", "6\r\n7\r\nrest\r\n", 4, 0},
-                    FileCase{"RestOnTheLine", "6 7rest\n", 3, 0},
-                    FileCase{"LongRest", "6 7\n" + long_rest, 3, 0},
-                    FileCase{"LongBlanks", long_blanks + "6\r\n7\r\n" + long_rest, 10'004, 0},
-                    FileCase{"WordForX", "six 7\n", 0, 1},
-                    FileCase{"WordForY", "6\r\nseven\r\n", 3, 1},
-                    FileCase{"SignThenBlank", "- 5\n", 1, 1},
-                    FileCase{"OutOfRange", "6 99999999999 rest", 13, 1},
-                    FileCase{"EndOfInput", "6\n", 2, 1},
-                    FileCase{"WriteError", "6 7rest\n", 3, 1, Stdout::dev_full},
-                    // Ctrl-Z ends the input on Windows and is left unread; elsewhere it is a byte
-                    // that is no digit, and left unread too.
-                    FileCase{"CtrlZ",
-                             "5\x1A"
-                             "7 3",
-                             1, 1},
-                    FileCase{"BlankThenCtrlZ", "5 \x1A rest", 2, 1}),
-    [](const testing::TestParamInfo<FileCase> &p) { return p.param.name; });
+    testing::Values(FileCase{product("UnixLineEnds", "6\n7\nrest\n", "42"), 3},
+                    FileCase{product("DosLineEnds", "6\r\n7\r\nrest\r\n", "42"), 4},
+                    FileCase{product("RestOnTheLine", "6 7rest\n", "42"), 3},
+                    FileCase{product("LongRest", "6 7\n" + long_rest, "42"), 3},
+                    FileCase{product("LongBlanks", long_blanks + "6\r\n7\r\n" + long_rest, "42"),
+                             10'004},
+                    FileCase{product("YAcrossABlock", y_across_a_block, "8638"), 4'098},
+                    FileCase{failure("WordForX", "six 7\n", 'x', not_whole), 0},
+                    FileCase{failure("WordForY", "6\r\nseven\r\n", 'y', not_whole), 3},
+                    FileCase{failure("SignThenBlank", "- 5\n", 'x', not_whole), 1},
+                    FileCase{failure("OutOfRange", "6 99999999999 rest", 'y', out_of_range), 13},
+                    FileCase{failure("EndOfInput", "6\n", 'y', ended), 2},
+                    FileCase{{"WriteError", "6 7rest\n", "", "", 1}, 3, 0, Stdout::dev_full},
+                    FileCase{failure("CtrlZ",
+                                     "5\x1A"
+                                     "7 3",
+                                     'y', after_ctrl_z),
+                             1},
+                    FileCase{failure("BlankThenCtrlZ", "5 \x1A rest", 'y', after_ctrl_z), 2}),
+    [](const testing::TestParamInfo<FileCase> &p) { return p.param.c.name; });
+
+// Far into a sparse file, where an offset of 32 bits no longer reaches: past 2 GiB, with x before
+// 2 GiB and y after it, across 4 GiB, and past 5 GiB.
+INSTANTIATE_TEST_SUITE_P(
+    FarIntoAFile, FromAFile,
+    testing::Values(
+        FileCase{product("PastTwoGiB", y_across_a_block, "8638"), 4'098, 3 * gib},
+        FileCase{product("XBeforeTwoGiBYAfter", y_across_a_block, "8638"), 4'098, 2 * gib - 4'094},
+        FileCase{product("AcrossFourGiB", y_across_a_block, "8638"), 4'098, 4 * gib - 4'094},
+        FileCase{product("PastFiveGiB", "6 7 rest", "42"), 3, 5 * gib + 1}),
+    [](const testing::TestParamInfo<FileCase> &p) { return p.param.c.name; });
 
 } // namespace
 } // namespace multiply_test
