@@ -2,12 +2,16 @@
 #include "label.hpp"
 
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -94,6 +98,67 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"POSIX", "", Accent::utf8},
                     NameCase{"C.UTF-8", "UTF-8", Accent::utf8}));
 
+// A locale that the C library has loaded: its name decides where it gives a character set, as
+// under musl, which says UTF-8 for every locale but C; else the C library's answer does.
+struct LoadedCase {
+  const char *codeset; // what the C library says
+  const char *locale;
+  Accent accent;
+};
+
+void PrintTo(const LoadedCase &c, std::ostream *os) { *os << c.codeset << " " << c.locale; }
+
+class LoadedLocales : public testing::TestWithParam<LoadedCase> {};
+
+TEST_P(LoadedLocales, AreJudgedByTheNameWhereItGivesACharacterSet) {
+  EXPECT_EQ(label::accent_of_locale(GetParam().codeset, GetParam().locale), GetParam().accent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoadedLocales,
+    testing::Values(LoadedCase{"UTF-8", "hu_HU.ISO-8859-2", Accent::byte_e9},
+                    LoadedCase{"UTF-8", "de_DE.ISO-8859-15@euro", Accent::byte_e9},
+                    LoadedCase{"UTF-8", "fr_FR.CP1252", Accent::byte_e9},
+                    LoadedCase{"UTF-8", "ru_RU.KOI8-R", Accent::plain_e},
+                    LoadedCase{"UTF-8", "ja_JP.EUC-JP", Accent::plain_e},
+                    LoadedCase{"UTF-8", "hu_HU", Accent::utf8},
+                    LoadedCase{"ISO-8859-2", "hu_HU", Accent::byte_e9},
+                    LoadedCase{"KOI8-R", "ru_RU", Accent::plain_e},
+                    LoadedCase{"ISO-8859-2", "hu_HU.88592", Accent::byte_e9},
+                    LoadedCase{"ISO-8859-2", "xx_XX@euro.UTF-8", Accent::byte_e9},
+                    LoadedCase{"UTF-8", "en_US.utf8", Accent::utf8},
+                    LoadedCase{"ANSI_X3.4-1968", "C.UTF-8", Accent::utf8}));
+
+// The lines that a command prints, or nothing where it cannot be run.
+std::vector<std::string> lines_of(const char *command) {
+  std::vector<std::string> lines;
+  const std::unique_ptr<FILE, int (*)(FILE *)> text(popen(command, "r"), pclose);
+  std::array<char, 512> line{};
+  while (text && std::fgets(line.data(), static_cast<int>(line.size()), text.get()) != nullptr) {
+    std::string_view got(line.data());
+    lines.emplace_back(got.substr(0, got.find_last_not_of("\r\n") + 1));
+  }
+  return lines;
+}
+
+// No locale that glibc has installed gets another answer than its own: each is named for the set
+// it holds, where its name gives one.
+TEST(LoadedLocales, KeepTheAnswerOfEachLocaleThatTheCLibraryHas) {
+  const std::vector<std::string> names = lines_of("locale -a 2>/dev/null");
+  ASSERT_FALSE(names.empty()) << "locale -a listed no locale; the test needs the C library's "
+                                 "locale program";
+  for (const std::string &name : names) {
+    const locale_t loaded = newlocale(LC_CTYPE_MASK, name.c_str(), nullptr);
+    if (loaded == nullptr) {
+      continue; // listed, but for another category alone
+    }
+    const std::string codeset = nl_langinfo_l(CODESET, loaded);
+    freelocale(loaded);
+    EXPECT_EQ(label::accent_of_locale(codeset, name.c_str()), label::accent_of(codeset))
+        << name << " holds " << codeset;
+  }
+}
+
 TEST(LocaleNames, NoneOrTheCLocaleSaysNothing) {
   EXPECT_TRUE(label::says_nothing(nullptr));
   EXPECT_TRUE(label::says_nothing("C"));
@@ -106,15 +171,15 @@ TEST(LocaleNames, NoneOrTheCLocaleSaysNothing) {
 // The usual spellings of a name are one name; anything else is another set.
 TEST(CharacterSets, AreKnownInEachUsualSpelling) {
   for (const char *name :
-       {"ISO-8859-2", "iso88592", "ISO_8859-2", "iso-8859_2", "CP1250", "windows-1250",
-        "WINDOWS-1256", "Windows1258", "viscii", "GEORGIAN-PS"}) {
+       {"ISO-8859-2", "iso88592", "ISO_8859-2", "iso-8859_2", "88592", "8859-2", "ISO.8859:2",
+        "CP1250", "windows-1250", "WINDOWS-1256", "Windows1258", "viscii", "GEORGIAN-PS"}) {
     EXPECT_EQ(label::accent_of(name), Accent::byte_e9) << name;
   }
   for (const char *name : {"UTF-8", "utf8", "Utf_8"}) {
     EXPECT_EQ(label::accent_of(name), Accent::utf8) << name;
   }
   for (const char *name : {"", "latin", "latin11", "latin0", "ISO-8859-2x", "ISO-8859", "cp125",
-                           "UTF-16", "utf", "KOI8-R", "ISO-8859-7", "CP1251"}) {
+                           "UTF-16", "utf", "KOI8-R", "ISO-8859-7", "CP1251", "1250", "-", "iso"}) {
     EXPECT_EQ(label::accent_of(name), Accent::plain_e) << name;
   }
 }
@@ -176,6 +241,20 @@ std::string code_set_name(const std::string &path) {
   return name.ends_with(".gz") ? name.substr(0, name.size() - 3) : name;
 }
 
+// A character set's name as glibc gives it to the locales of the set: lower case, letters and
+// digits alone, and iso before digits alone.
+std::string normalized(const std::string &name) {
+  std::string kept;
+  bool letters = false;
+  for (const char byte : name) {
+    if (std::isalnum(static_cast<unsigned char>(byte)) != 0) {
+      letters = letters || std::isalpha(static_cast<unsigned char>(byte)) != 0;
+      kept += static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+    }
+  }
+  return letters ? kept : "iso" + kept;
+}
+
 // The rule must agree with the C library about every character set that it ships a charmap of:
 // é at 0xE9 in the sets the rule knows, and in no other.
 TEST(CharacterSets, AgreeWithTheCLibrarysConversion) {
@@ -195,6 +274,12 @@ TEST(CharacterSets, AgreeWithTheCLibrarysConversion) {
     EXPECT_EQ(label::accent_of(name) == Accent::byte_e9, e9)
         << name << (e9 ? " has é at 0xE9" : " has no é at 0xE9") << ", and the rule says "
         << label::accent_of(name);
+    // A locale of the set, named with it as glibc names its own and as it is written: its name
+    // agrees with what the C library says of it.
+    for (const std::string &spelling : {name, normalized(name)}) {
+      const std::string locale = "xx_XX." + spelling;
+      EXPECT_EQ(label::accent_of_locale(name, locale.c_str()), label::accent_of(name)) << locale;
+    }
   }
   ASSERT_GT(sets, 0U) << folder << " holds no charmap";
 }
