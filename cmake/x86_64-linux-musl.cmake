@@ -36,5 +36,6 @@ list(JOIN flags " " CMAKE_CXX_FLAGS_INIT)
 # loader.specs names for the links that are not static.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
   "-nodefaultlibs -B${musl_lib}/ -L${musl_lib} -specs=${CMAKE_CURRENT_LIST_DIR}/musl/loader.specs")
-set(CMAKE_CXX_LINK_EXECUTABLE
-  "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES> -lc -lgcc")
+string(CONCAT CMAKE_CXX_LINK_EXECUTABLE
+  "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> "
+  "<LINK_LIBRARIES> -lc -lgcc")
