@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-// The program that the pipe suites run, named when they run rather than when they are built, so
+// The program that the suites run, named when they run rather than when they are built, so
 // that one build of the tests runs against any build of the program.
 namespace multiply_test::command {
 
