@@ -8,7 +8,8 @@
 namespace multiply::system {
 
 // A file read past 2 GiB through a 32-bit offset would fail to seek after the kernel has moved it.
-static_assert(sizeof(off_t) == 8, "the build must give this platform 64-bit file offsets");
+static_assert(sizeof(off_t) == sizeof(std::int64_t),
+              "the build must give this platform 64-bit file offsets");
 
 namespace {
 
