@@ -1,14 +1,14 @@
-# Run by CPack after repack.cmake: writes beside the archive its record, <archive name>.buildinfo,
-# which says what made it: the commit, whether the tree differed from it, SOURCE_DATE_EPOCH, the
-# archive's SHA-256, and the exact version of every Debian package whose files or programs can
-# change its bytes (Package:), and of the libraries that the programs which make and pack it load
-# for other work (Tool-Library:). The packages are found from what the build really used: the
-# compiler's dependency files, the linker's, and the programs that made and packed the archive with
-# the shared libraries they load; then every package that one of them depends on at an exact
-# version, so that apt can install the recorded versions together. A file among them that is
-# neither a package's nor the project's stops the packing, since no record could tell it.
-# RELEASING.md describes the format; tools/check-record checks a record and compares a machine
-# with it.
+# Run by CPack after repack.cmake: writes beside the archive its record, named as the archive but
+# for .tar.gz or .zip (multiply-1.4.0-linux-x86_64.buildinfo), which says what made it: the commit,
+# whether the tree differed from it, SOURCE_DATE_EPOCH, the archive's SHA-256, and the exact version
+# of every Debian package whose files or programs can change its bytes (Package:), and of the
+# libraries that the programs which make and pack it load for other work (Tool-Library:). The
+# packages are found from what the build really used: the compiler's dependency files, the linker's,
+# and the programs that made and packed the archive with the shared libraries they load; then every
+# package that one of them depends on at an exact version, so that apt can install the recorded
+# versions together. A file among them that is neither a package's nor the project's stops the
+# packing, since no record could tell it. RELEASING.md describes the format; tools/check-record
+# checks a record and compares a machine with it.
 #
 # The record is sorted and holds no time and no folder of the build's, so that it is the same bytes
 # wherever it is made on the same packages.
