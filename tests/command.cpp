@@ -23,13 +23,30 @@ std::vector<std::string> split(std::string_view list) {
   return words;
 }
 
-// What an ELF program's file says of the machine and the C library it was built for. Any other
-// file, a Mach-O or a Windows program, is taken for one of this machine's byte order, and not for
-// glibc's.
-struct Build {
-  bool big_endian = std::endian::native == std::endian::big;
-  bool glibc = false;
-};
+const Build &program() {
+  static const Build build = inspect(words().back());
+  return build;
+}
+
+} // namespace
+
+const std::vector<std::string> &words() {
+  static const std::vector<std::string> all = [] {
+    const char *set = std::getenv("MULTIPLY_TEST_COMMAND");
+    if (set != nullptr && *set != '\0') {
+      return split(set);
+    }
+    return std::vector<std::string>(std::begin(configured::words), std::end(configured::words) - 1);
+  }();
+  return all;
+}
+
+bool windows() {
+  const std::string &program = words().back();
+  return program.size() > 4 && (program.ends_with(".exe") || program.ends_with(".EXE"));
+}
+
+bool emulated() { return words().size() > 1; }
 
 Build inspect(const std::string &path) {
   std::ifstream file(path, std::ios::binary);
@@ -78,30 +95,15 @@ Build inspect(const std::string &path) {
   return build;
 }
 
-const Build &program() {
-  static const Build build = inspect(words().back());
-  return build;
+bool built_here_with_glibc() {
+#ifdef __GLIBC__
+  return true;
+#else
+  return false;
+#endif
 }
 
-} // namespace
-
-const std::vector<std::string> &words() {
-  static const std::vector<std::string> all = [] {
-    const char *set = std::getenv("MULTIPLY_TEST_COMMAND");
-    if (set != nullptr && *set != '\0') {
-      return split(set);
-    }
-    return std::vector<std::string>(std::begin(configured::words), std::end(configured::words) - 1);
-  }();
-  return all;
-}
-
-bool windows() {
-  const std::string &program = words().back();
-  return program.size() > 4 && (program.ends_with(".exe") || program.ends_with(".EXE"));
-}
-
-bool emulated() { return words().size() > 1; }
+const char *built() { return configured::built; }
 
 bool glibc() { return program().glibc; }
 bool big_endian() { return program().big_endian; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,25 @@ const std::vector<std::string> &words();
 
 // Whether it is a Windows program, whose standard error ends its lines with CR LF.
 bool windows();
+// What a program's file says of the machine and the C library it was built for. Any file that is
+// not ELF, a Mach-O or a Windows program, is taken for one of this machine's byte order, and not
+// for glibc's, whose start files mark every program with an ABI tag, which musl's do not.
+struct Build {
+  bool big_endian = std::endian::native == std::endian::big;
+  bool glibc = false;
+};
+Build inspect(const std::string &path);
+
 // Whether the program is built against glibc, whose locales it can load and whose reasons for a
-// failure it gives: glibc's start files mark every program with an ABI tag, which musl's do not.
+// failure it gives.
 bool glibc();
 // Whether the program is for a big-endian machine, which reads locales made in its byte order.
 bool big_endian();
+
+// The multiply built beside the tests, and whether the tests themselves are built against glibc,
+// as it is.
+const char *built();
+bool built_here_with_glibc();
 // Whether leading words run the program under an emulator, which now and then fails to start it.
 bool emulated();
 

@@ -1,5 +1,6 @@
 #include "command.hpp"
 
+#include <bit>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -22,6 +23,15 @@ TEST(TestCommand, NamesFilesThatExist) {
     FAIL() << missing << " does not exist; the tests run " << joined(command::words())
            << ": build it, or name another program in MULTIPLY_TEST_COMMAND";
   }
+}
+
+// The skips of the sessions that need glibc's locales, and the locales given to each program, rest
+// on what the program's file says: read from the multiply built here, it must say what the tests
+// were built with.
+TEST(TestCommand, ReadsTheMachineAndTheCLibraryOfAProgram) {
+  const command::Build build = command::inspect(command::built());
+  EXPECT_EQ(build.big_endian, std::endian::native == std::endian::big) << command::built();
+  EXPECT_EQ(build.glibc, command::built_here_with_glibc()) << command::built();
 }
 
 } // namespace
