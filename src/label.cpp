@@ -98,13 +98,8 @@ Accent accent_of_locale(std::string_view codeset, const char *locale) {
   return accent_of(named.empty() ? codeset : named);
 }
 
-Accent accent_by_name(const char *locale) {
-  if (says_nothing(locale)) {
-    return Accent::utf8;
-  }
-  const std::string_view charset = charset_of(locale);
-  return charset.empty() ? Accent::utf8 : accent_of(charset);
-}
+// As a locale the C library would call UTF-8: no name, C and POSIX give no character set either.
+Accent accent_by_name(const char *locale) { return accent_of_locale("UTF-8", locale); }
 
 bool is_mintty_pipe(std::wstring_view name) {
   // Walked with pointers alone: the view's checked members would call into the C++ library.
