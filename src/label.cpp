@@ -26,16 +26,9 @@ bool is_letter(char byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' 
 bool is_digit(char byte) { return byte >= '0' && byte <= '9'; }
 
 // Whether `charset` is `name` (lower case, letters and digits alone) in one of its usual spellings:
-// in any case and with any punctuation, as the C library takes it, so that ISO-8859-2, iso88592
-// and ISO_8859-2 are one name; digits alone are an ISO set's, as 88592 is iso88592.
+// in any case and with any punctuation, so that ISO-8859-2, iso88592 and ISO_8859-2 are one name.
 bool spelt(std::string_view charset, const char *name) {
   const char *next = name;
-  if (std::none_of(charset.begin(), charset.end(), is_letter)) {
-    if (std::strncmp(next, "iso", 3) != 0) {
-      return false;
-    }
-    next += 3;
-  }
   for (const char byte : charset) {
     if (!is_letter(byte) && !is_digit(byte)) {
       continue;
@@ -94,11 +87,12 @@ std::string_view charset_of(std::string_view locale) {
 }
 
 Accent accent_of_locale(std::string_view codeset, const char *locale) {
+  const Accent loaded = accent_of(codeset);
   const std::string_view named = charset_of(locale != nullptr ? locale : "");
-  return accent_of(named.empty() ? codeset : named);
+  return loaded == Accent::utf8 && !named.empty() ? accent_of(named) : loaded;
 }
 
-// As a locale the C library would call UTF-8: no name, C and POSIX give no character set either.
+// As in a locale of which the C library says UTF-8: no name, C and POSIX give no character set.
 Accent accent_by_name(const char *locale) { return accent_of_locale("UTF-8", locale); }
 
 bool is_mintty_pipe(std::wstring_view name) {

@@ -15,8 +15,8 @@ enum class Accent { utf8, byte_e9, plain_e };
 std::string_view text(Accent accent);
 
 // How the character set `charset` shows é, whichever of its usual spellings names it: in any case,
-// with or without its punctuation, as ISO-8859-2, iso88592, ISO_8859-2 and 88592 are one name, and
-// the Latin sets also as latin1 to latin10.
+// with or without its punctuation, as ISO-8859-2, iso88592 and ISO_8859-2 are one name, and the
+// Latin sets also as latin1 to latin10.
 Accent accent_of(std::string_view charset);
 
 // The locale that the screen's programs are given: the first of the values of LC_ALL, LC_CTYPE and
@@ -33,9 +33,9 @@ bool says_nothing(const char *name);
 std::string_view charset_of(std::string_view locale);
 
 // How a screen shows é in the locale `locale`, which the C library has loaded and whose character
-// set it says is `codeset`. Where the name gives a character set, the name decides: musl takes any
-// name and says UTF-8 for each, while glibc's locales are named for the sets they hold. Else the C
-// library's answer does, as the locale itself may say that hu_HU is ISO-8859-2.
+// set it says is `codeset`. The C library's answer stands, as glibc's does for hu_HU, which is
+// ISO-8859-2, and for hu_HU.L2, which names the set by an alias. Only where it says UTF-8 does a
+// set that the name gives decide, since musl takes any name and says UTF-8 of each.
 Accent accent_of_locale(std::string_view codeset, const char *locale);
 
 // How a screen whose locale cannot be loaded shows é, judged by the locale's name alone: a name

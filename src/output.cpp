@@ -2,6 +2,7 @@
 
 #include "system.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -9,7 +10,7 @@
 namespace multiply::output {
 namespace {
 
-// Room for the longest piece the program writes at once, the label and a product.
+// Room for all that the program writes between two flushes: a prompt, or the label and a product.
 constexpr std::size_t room = 64;
 std::array<char, room> buffer{};
 std::size_t held = 0;
@@ -29,15 +30,17 @@ void send(std::string_view bytes) {
 } // namespace
 
 void write(std::string_view bytes) {
-  if (bytes.size() > buffer.size() - held) {
-    flush();
+  // A piece that does not fit is sent in parts: what is written reaches the output whole, in order.
+  while (!bytes.empty()) {
+    if (held == buffer.size()) {
+      flush();
+    }
+    const std::size_t part = std::min(bytes.size(), buffer.size() - held);
+    std::memcpy(buffer.data() + held, bytes.data(), part);
+    held += part;
+    // Not remove_prefix, whose check would call into the C++ library.
+    bytes = {bytes.data() + part, bytes.size() - part};
   }
-  if (bytes.size() > buffer.size()) {
-    send(bytes);
-    return;
-  }
-  std::memcpy(buffer.data() + held, bytes.data(), bytes.size());
-  held += bytes.size();
 }
 
 void flush() {

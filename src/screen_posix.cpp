@@ -1,10 +1,10 @@
 #include "screen.hpp"
 
+#include "environment.hpp"
 #include "label.hpp"
 #include "output.hpp"
 
 #include <clocale>
-#include <cstdlib>
 #include <langinfo.h>
 #include <unistd.h>
 
@@ -17,8 +17,7 @@ Accent accent() {
   if (isatty(STDOUT_FILENO) == 0) {
     return Accent::byte_e9;
   }
-  const char *name =
-      label::locale_name(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"));
+  const char *name = environment::locale();
   if (label::says_nothing(name)) {
     return Accent::utf8;
   }

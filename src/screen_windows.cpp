@@ -1,11 +1,11 @@
 #include "screen.hpp"
 
+#include "environment.hpp"
 #include "label.hpp"
 #include "output.hpp"
 
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -49,8 +49,7 @@ Accent accent(HANDLE output) {
   }
   // mintty is a UTF-8 terminal, and gives a native program no locale to load: its name alone
   // tells.
-  return label::accent_by_name(
-      label::locale_name(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG")));
+  return label::accent_by_name(environment::locale());
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The label's rules, as pure functions, on the machine that builds them.
 #include "label.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +14,7 @@
 #include <locale.h>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"POSIX", "", Accent::utf8},
                     NameCase{"C.UTF-8", "UTF-8", Accent::utf8}));
 
-// A locale that the C library has loaded: its name decides where it gives a character set, as
-// under musl, which says UTF-8 for every locale but C; else the C library's answer does.
+// A locale that the C library has loaded: its answer stands, but where it says UTF-8 of a name
+// that gives another set, as musl says of every locale but C, the name decides.
 struct LoadedCase {
   const char *codeset; // what the C library says
   const char *locale;
@@ -110,7 +111,7 @@ void PrintTo(const LoadedCase &c, std::ostream *os) { *os << c.codeset << " " <<
 
 class LoadedLocales : public testing::TestWithParam<LoadedCase> {};
 
-TEST_P(LoadedLocales, AreJudgedByTheNameWhereItGivesACharacterSet) {
+TEST_P(LoadedLocales, AreJudgedByTheCLibraryUnlessItSaysUtf8OfAnotherSet) {
   EXPECT_EQ(label::accent_of_locale(GetParam().codeset, GetParam().locale), GetParam().accent);
 }
 
@@ -124,10 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadedCase{"UTF-8", "hu_HU", Accent::utf8},
                     LoadedCase{"ISO-8859-2", "hu_HU", Accent::byte_e9},
                     LoadedCase{"KOI8-R", "ru_RU", Accent::plain_e},
-                    LoadedCase{"ISO-8859-2", "hu_HU.88592", Accent::byte_e9},
+                    // Names by an alias of the set, which glibc loads and the rule need not know.
+                    LoadedCase{"ISO-8859-2", "hu_HU.L2", Accent::byte_e9},
+                    LoadedCase{"ISO-8859-1", "fr_FR.IBM819", Accent::byte_e9},
+                    LoadedCase{"ISO-8859-9", "tr_TR.L5", Accent::byte_e9},
+                    LoadedCase{"KOI8-R", "ru_RU.CP878", Accent::plain_e},
                     LoadedCase{"ISO-8859-2", "xx_XX@euro.UTF-8", Accent::byte_e9},
                     LoadedCase{"UTF-8", "en_US.utf8", Accent::utf8},
-                    LoadedCase{"ANSI_X3.4-1968", "C.UTF-8", Accent::utf8}));
+                    LoadedCase{"ANSI_X3.4-1968", "C.UTF-8", Accent::plain_e}));
 
 // The lines that a command prints, or nothing where it cannot be run.
 std::vector<std::string> lines_of(const char *command) {
@@ -141,22 +146,132 @@ std::vector<std::string> lines_of(const char *command) {
   return lines;
 }
 
-// No locale that glibc has installed gets another answer than its own: each is named for the set
-// it holds, where its name gives one.
-TEST(LoadedLocales, KeepTheAnswerOfEachLocaleThatTheCLibraryHas) {
-  const std::vector<std::string> names = lines_of("locale -a 2>/dev/null");
-  ASSERT_FALSE(names.empty()) << "locale -a listed no locale; the test needs the C library's "
-                                 "locale program";
-  for (const std::string &name : names) {
-    const locale_t loaded = newlocale(LC_CTYPE_MASK, name.c_str(), nullptr);
-    if (loaded == nullptr) {
-      continue; // listed, but for another category alone
-    }
-    const std::string codeset = nl_langinfo_l(CODESET, loaded);
-    freelocale(loaded);
-    EXPECT_EQ(label::accent_of_locale(codeset, name.c_str()), label::accent_of(codeset))
-        << name << " holds " << codeset;
+// A charmap of the C library's, as its file gives it: the name of its set, the other names that it
+// lists for the set, and the bytes of its é, or nothing where the set has none.
+struct Charmap {
+  std::string name;
+  std::vector<std::string> aliases;
+  std::string e_acute;
+};
+
+// The bytes that a charmap writes as /xHH/xHH...
+std::string bytes_of(std::string_view hex) {
+  std::string bytes;
+  while (hex.starts_with("/x") && hex.size() >= 4) {
+    bytes += static_cast<char>(std::stoi(std::string(hex.substr(2, 2)), nullptr, 16));
+    hex.remove_prefix(4);
   }
+  return bytes;
+}
+
+// The charmap in `path`, read through gzip where it is compressed. Where it has no <code_set_name>
+// line, as for localedef, its file's name names the set.
+Charmap read_charmap(const std::string &path) {
+  const std::string command =
+      path.ends_with(".gz") ? "gzip -dc '" + path + "'" : "cat '" + path + "'";
+  Charmap charmap;
+  const auto after = [](std::string_view line, std::string_view key) {
+    line.remove_prefix(key.size());
+    const std::size_t first = line.find_first_not_of(" \t");
+    const std::size_t last = line.find_last_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string()
+                                           : std::string(line.substr(first, last - first + 1));
+  };
+  for (const std::string &line : lines_of(command.c_str())) {
+    if (line.starts_with("<code_set_name>")) {
+      charmap.name = after(line, "<code_set_name>");
+    } else if (line.starts_with("% alias")) {
+      charmap.aliases.push_back(after(line, "% alias"));
+    } else if (line.starts_with("<U00E9>")) {
+      charmap.e_acute = bytes_of(after(line, "<U00E9>"));
+    }
+  }
+  if (charmap.name.empty()) {
+    charmap.name = path.substr(path.rfind('/') + 1);
+    charmap.name = charmap.name.substr(0, charmap.name.find(".gz"));
+  }
+  return charmap;
+}
+
+constexpr const char *charmaps = "/usr/share/i18n/charmaps";
+
+// Every charmap that the C library ships.
+std::vector<Charmap> read_charmaps() {
+  std::vector<Charmap> all;
+  const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(charmaps), closedir);
+  while (dir) {
+    const dirent *entry = readdir(dir.get());
+    if (entry == nullptr) {
+      break;
+    }
+    if (entry->d_name[0] != '.') {
+      all.push_back(read_charmap(std::string(charmaps) + "/" + entry->d_name));
+    }
+  }
+  return all;
+}
+
+// The character set that the C library says a locale of this name holds, or nothing where it
+// cannot load one.
+std::string loaded_codeset(const std::string &name) {
+  const locale_t loaded = newlocale(LC_CTYPE_MASK, name.c_str(), nullptr);
+  if (loaded == nullptr) {
+    return {};
+  }
+  std::string codeset = nl_langinfo_l(CODESET, loaded);
+  freelocale(loaded);
+  return codeset;
+}
+
+// Every name that glibc loads gets glibc's answer: each locale that it has, and each locale named
+// by another name that its set's charmap lists for the set, as glibc loads hu_HU.L2 for
+// hu_HU.ISO-8859-2. The label expected is the one that the charmap's é gives.
+TEST(LoadedLocales, GetTheCLibrarysAnswerUnderEveryNameOfTheirSet) {
+  const std::vector<std::string> installed = lines_of("locale -a 2>/dev/null");
+  ASSERT_FALSE(installed.empty()) << "locale -a listed no locale; the test needs the C library's "
+                                     "locale program";
+  const std::vector<Charmap> sets = read_charmaps();
+  ASSERT_FALSE(sets.empty()) << charmaps
+                             << " holds no charmap; the test needs the C library's "
+                                "charmaps (Debian: locales)";
+  std::set<std::string> names;
+  for (const std::string &locale : installed) {
+    const std::string codeset = loaded_codeset(locale);
+    const auto set = std::find_if(sets.begin(), sets.end(),
+                                  [&](const Charmap &charmap) { return charmap.name == codeset; });
+    if (set == sets.end()) {
+      continue; // listed, but for another category alone, or of a set with no charmap
+    }
+    // language[_territory][.charset][@modifier], with the charset left out or given anew.
+    const std::size_t at = locale.find('@');
+    const std::string modifier = at == std::string::npos ? "" : locale.substr(at);
+    const std::string base = locale.substr(0, std::min(locale.find('.'), at));
+    names.insert(locale);
+    names.insert(base + "." + set->name + modifier);
+    for (const std::string &alias : set->aliases) {
+      names.insert(base + "." + alias + modifier);
+    }
+  }
+  std::size_t by_alias = 0;
+  for (const std::string &name : names) {
+    const std::string codeset = loaded_codeset(name);
+    if (codeset.empty()) {
+      continue;
+    }
+    const auto set = std::find_if(sets.begin(), sets.end(),
+                                  [&](const Charmap &charmap) { return charmap.name == codeset; });
+    ASSERT_NE(set, sets.end()) << name << " holds " << codeset << ", which has no charmap";
+    const std::string &e = set->e_acute;
+    const std::string expected =
+        e == "\xC3\xA9" || e == "\xE9" ? "az eredm" + e + "ny " : "az eredmeny ";
+    EXPECT_EQ(label::text(label::accent_of_locale(codeset, name.c_str())), expected)
+        << name << " holds " << codeset;
+    if (std::find(installed.begin(), installed.end(), name) == installed.end()) {
+      ++by_alias;
+    }
+  }
+  ASSERT_GT(by_alias, 0U) << "glibc loaded no locale by another name of its set; the test needs "
+                             "its locales (Debian: locales-all)";
 }
 
 TEST(LocaleNames, NoneOrTheCLocaleSaysNothing) {
@@ -171,15 +286,16 @@ TEST(LocaleNames, NoneOrTheCLocaleSaysNothing) {
 // The usual spellings of a name are one name; anything else is another set.
 TEST(CharacterSets, AreKnownInEachUsualSpelling) {
   for (const char *name :
-       {"ISO-8859-2", "iso88592", "ISO_8859-2", "iso-8859_2", "88592", "8859-2", "ISO.8859:2",
-        "CP1250", "windows-1250", "WINDOWS-1256", "Windows1258", "viscii", "GEORGIAN-PS"}) {
+       {"ISO-8859-2", "iso88592", "ISO_8859-2", "iso-8859_2", "ISO.8859:2", "CP1250",
+        "windows-1250", "WINDOWS-1256", "Windows1258", "viscii", "GEORGIAN-PS"}) {
     EXPECT_EQ(label::accent_of(name), Accent::byte_e9) << name;
   }
   for (const char *name : {"UTF-8", "utf8", "Utf_8"}) {
     EXPECT_EQ(label::accent_of(name), Accent::utf8) << name;
   }
-  for (const char *name : {"", "latin", "latin11", "latin0", "ISO-8859-2x", "ISO-8859", "cp125",
-                           "UTF-16", "utf", "KOI8-R", "ISO-8859-7", "CP1251", "1250", "-", "iso"}) {
+  for (const char *name :
+       {"", "latin", "latin11", "latin0", "ISO-8859-2x", "ISO-8859", "cp125", "UTF-16", "utf",
+        "KOI8-R", "ISO-8859-7", "CP1251", "1250", "88592", "-", "iso"}) {
     EXPECT_EQ(label::accent_of(name), Accent::plain_e) << name;
   }
 }
@@ -213,63 +329,27 @@ bool has_e9(const std::string &charset) {
   return converted && std::string_view(out.data(), out.size() - out_left) == "\xC3\xA9";
 }
 
-// The name that a charmap's <code_set_name> line gives, read through gzip where it is compressed,
-// or, where it has none, as for localedef, its file's name.
-std::string code_set_name(const std::string &path) {
-  const std::string command =
-      path.ends_with(".gz") ? "gzip -dc '" + path + "'" : "cat '" + path + "'";
-  const std::unique_ptr<FILE, int (*)(FILE *)> text(popen(command.c_str(), "r"), pclose);
-  if (!text) {
-    return {};
-  }
-  std::array<char, 512> line{};
-  const std::string_view key = "<code_set_name>";
-  while (std::fgets(line.data(), static_cast<int>(line.size()), text.get()) != nullptr) {
-    std::string_view rest(line.data());
-    if (rest.starts_with("CHARMAP")) {
-      break;
-    }
-    if (rest.starts_with(key)) {
-      rest.remove_prefix(key.size());
-      const std::size_t first = rest.find_first_not_of(" \t");
-      const std::size_t last = rest.find_last_not_of(" \t\r\n");
-      return first == std::string_view::npos ? std::string()
-                                             : std::string(rest.substr(first, last - first + 1));
-    }
-  }
-  std::string name = path.substr(path.rfind('/') + 1);
-  return name.ends_with(".gz") ? name.substr(0, name.size() - 3) : name;
-}
-
 // A character set's name as glibc gives it to the locales of the set: lower case, letters and
-// digits alone, and iso before digits alone.
+// digits alone.
 std::string normalized(const std::string &name) {
   std::string kept;
-  bool letters = false;
   for (const char byte : name) {
     if (std::isalnum(static_cast<unsigned char>(byte)) != 0) {
-      letters = letters || std::isalpha(static_cast<unsigned char>(byte)) != 0;
       kept += static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
     }
   }
-  return letters ? kept : "iso" + kept;
+  return kept;
 }
 
 // The rule must agree with the C library about every character set that it ships a charmap of:
 // é at 0xE9 in the sets the rule knows, and in no other.
 TEST(CharacterSets, AgreeWithTheCLibrarysConversion) {
-  const std::string folder = "/usr/share/i18n/charmaps";
-  const std::unique_ptr<DIR, int (*)(DIR *)> dir(opendir(folder.c_str()), closedir);
-  ASSERT_TRUE(dir) << folder << ": " << std::strerror(errno)
-                   << "; the test needs the C library's charmaps (Debian: locales)";
-  std::size_t sets = 0;
-  while (const dirent *entry = readdir(dir.get())) {
-    const std::string file = entry->d_name;
-    if (file.starts_with(".")) {
-      continue;
-    }
-    const std::string name = code_set_name(folder + "/" + file);
-    ++sets;
+  const std::vector<Charmap> sets = read_charmaps();
+  ASSERT_FALSE(sets.empty()) << charmaps
+                             << " holds no charmap; the test needs the C library's "
+                                "charmaps (Debian: locales)";
+  for (const Charmap &set : sets) {
+    const std::string &name = set.name;
     const bool e9 = has_e9(name);
     EXPECT_EQ(label::accent_of(name) == Accent::byte_e9, e9)
         << name << (e9 ? " has é at 0xE9" : " has no é at 0xE9") << ", and the rule says "
@@ -281,7 +361,6 @@ TEST(CharacterSets, AgreeWithTheCLibrarysConversion) {
       EXPECT_EQ(label::accent_of_locale(name, locale.c_str()), label::accent_of(name)) << locale;
     }
   }
-  ASSERT_GT(sets, 0U) << folder << " holds no charmap";
 }
 
 // The pipe's whole name as Windows gives it, with its leading backslash.

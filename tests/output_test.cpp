@@ -38,9 +38,20 @@ namespace {
 namespace output = multiply::output;
 namespace system = multiply::system;
 
+// Pieces that do not fit the buffer, alone or after what it holds, arrive whole and in order.
+TEST(Output, SendsWhatDoesNotFitInParts) {
+  const std::string longer(1000, 'a');
+  output::write("x = ");
+  output::write(longer);
+  output::write("y = ");
+  EXPECT_EQ(output::close(), 0);
+  EXPECT_EQ(system::written, "x = " + longer + "y = ");
+}
+
 // After a failed write nothing more is sent, so that what arrived is the output's beginning with
 // no gap in it; and the first failure is the one told, not a later one of the close's.
 TEST(Output, StopsAtTheFirstFailureAndTellsIt) {
+  system::written.clear();
   system::answers = {0, EIO, 0};
   system::close_answer = EBADF;
   output::write("x = ");

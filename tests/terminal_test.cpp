@@ -1,5 +1,4 @@
 #include "command.hpp"
-#include "label.hpp"
 
 #include <array>
 #include <bit>
@@ -261,17 +260,17 @@ private:
 
 void PrintTo(const LabelCase &c, std::ostream *os) { *os << c.name; }
 
-// The locale that the program looks at, by the program's own rule.
-const char *named_locale(const Locale &locale) {
-  const auto value = [&](const char *variable) -> const char * {
+// The locale whose character set a terminal shows, as POSIX names it: the first of LC_ALL, LC_CTYPE
+// and LANG that is set and not empty.
+const char *ctype_locale(const Locale &locale) {
+  for (const char *variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     for (const auto &[name, set] : locale) {
-      if (std::strcmp(name, variable) == 0) {
+      if (std::strcmp(name, variable) == 0 && set != nullptr && *set != '\0') {
         return set;
       }
     }
-    return nullptr;
-  };
-  return multiply::label::locale_name(value("LC_ALL"), value("LC_CTYPE"), value("LANG"));
+  }
+  return nullptr;
 }
 
 // Whether the locale `name` loads with LOCPATH set to `path`, as it is for the program. glibc
@@ -311,12 +310,21 @@ TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
                     "of glibc's locales";
   }
   const char *path = own_locales() != nullptr ? own_locales() : "/nonexistent";
-  if (const char *name = named_locale(c.locale); name != nullptr) {
+  if (const char *name = ctype_locale(c.locale); name != nullptr) {
     if (c.premise == Premise::loads) {
       ASSERT_TRUE(loads(name, path)) << name << " does not load, but the case needs it to";
     } else if (c.premise == Premise::cannot_load) {
       ASSERT_FALSE(loads(name, path))
           << name << " loads on this machine, so the case would not test a name that cannot";
+    }
+  }
+  // Another category's locale is one that cannot be loaded, which must not hide LC_CTYPE's.
+  for (const auto &[variable, name] : c.locale) {
+    if (std::strncmp(variable, "LC_", 3) == 0 && std::strcmp(variable, "LC_ALL") != 0 &&
+        std::strcmp(variable, "LC_CTYPE") != 0) {
+      ASSERT_FALSE(loads(name, path))
+          << variable << "=" << name << " loads on this machine, so the case would not test a "
+          << "category whose locale cannot be loaded";
     }
   }
   Locale locale{{"LOCPATH", program_locales() != nullptr ? program_locales() : path},
@@ -352,8 +360,46 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"EmptyLcAllIsPassedOver",
                               {{"LC_ALL", ""}, {"LC_CTYPE", "hu_HU"}, {"LANG", "hu_HU.UTF-8"}},
                               result_label,
+                              Premise::loads},
+                    // Names that give the set by another of its names, which glibc loads as it
+                    // loads hu_HU.
+                    LabelCase{
+                        "Latin2ByAlias", {{"LANG", "hu_HU.L2"}}, result_label, Premise::loads},
+                    LabelCase{"Latin2ByIsoIrNumber",
+                              {{"LC_CTYPE", "hu_HU.ISO-IR-101"}},
+                              result_label,
+                              Premise::loads},
+                    // Only the character set counts: a locale of another category's that cannot
+                    // be loaded leaves LC_CTYPE's as it is.
+                    LabelCase{"OtherCategoryCannotLoad",
+                              {{"LANG", "hu_HU"}, {"LC_MESSAGES", "xx_XX"}},
+                              result_label,
                               Premise::loads}),
     label_name);
+
+// The usual names of the character sets that have é at 0xE9, as users write them after the dot, in
+// a locale that no system has.
+std::vector<LabelCase> sets_with_e9() {
+  std::vector<LabelCase> cases;
+  for (const char *locale :
+       {"xx_XX.ISO-8859-1",   "xx_XX.ISO-8859-2",   "xx_XX.ISO-8859-3",   "xx_XX.ISO-8859-4",
+        "xx_XX.ISO-8859-9",   "xx_XX.ISO-8859-10",  "xx_XX.ISO-8859-13",  "xx_XX.ISO-8859-14",
+        "xx_XX.ISO-8859-15",  "xx_XX.ISO-8859-16",  "xx_XX.CP1250",       "xx_XX.CP1252",
+        "xx_XX.CP1254",       "xx_XX.CP1256",       "xx_XX.CP1257",       "xx_XX.CP1258",
+        "xx_XX.WINDOWS-1250", "xx_XX.WINDOWS-1252", "xx_XX.WINDOWS-1254", "xx_XX.WINDOWS-1256",
+        "xx_XX.WINDOWS-1257", "xx_XX.WINDOWS-1258"}) {
+    std::string name;
+    for (const char *byte = std::strchr(locale, '.') + 1; *byte != '\0'; ++byte) {
+      if (*byte != '-') {
+        name += *byte;
+      }
+    }
+    cases.push_back({name, {{"LANG", locale}}, result_label, Premise::cannot_load});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SetsWithE9, Label, testing::ValuesIn(sets_with_e9()), label_name);
 
 // xx_XX and yy_YY are a language and a territory that no locale has.
 INSTANTIATE_TEST_SUITE_P(
