@@ -1,7 +1,8 @@
 # multiply_harden(TARGET): hardens a program as distributions build theirs: stack canaries and
-# probes, checked libc and libstdc++ calls, control-flow landing pads, and on ELF a read-only
-# relocation table bound at start and a stack that cannot run code. Fortified calls would stand in
-# the sanitizers' way. The options are the target's own, so they reach each of its sources.
+# probes, checked libc and libstdc++ calls, signed return addresses, and on ELF a read-only
+# relocation table bound at start and a stack that cannot run code. The landing pads of CET and BTI
+# are compiled in, for a C library that marks its own: Debian's does not, and a link with it drops
+# the marks. Fortified calls would stand in the sanitizers' way. The options are the target's own, so they reach each of its sources.
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" cpu)
 set(x86_64 $<BOOL:$<IN_LIST:${cpu},x86_64;amd64>>)
 set(aarch64 $<BOOL:$<IN_LIST:${cpu},aarch64;arm64>>)
