@@ -2,7 +2,8 @@
 # probes, checked libc and libstdc++ calls, signed return addresses, and on ELF a read-only
 # relocation table bound at start and a stack that cannot run code. The landing pads of CET and BTI
 # are compiled in, for a C library that marks its own: Debian's does not, and a link with it drops
-# the marks. Fortified calls would stand in the sanitizers' way. The options are the target's own, so they reach each of its sources.
+# the marks. Fortified calls would stand in the sanitizers' way. The options are the target's own,
+# so they reach each of its sources.
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" cpu)
 set(x86_64 $<BOOL:$<IN_LIST:${cpu},x86_64;amd64>>)
 set(aarch64 $<BOOL:$<IN_LIST:${cpu},aarch64;arm64>>)

@@ -354,11 +354,17 @@ TEST(CharacterSets, AgreeWithTheCLibrarysConversion) {
     EXPECT_EQ(label::accent_of(name) == Accent::byte_e9, e9)
         << name << (e9 ? " has é at 0xE9" : " has no é at 0xE9") << ", and the rule says "
         << label::accent_of(name);
-    // A locale of the set, named with it as glibc names its own and as it is written: its name
-    // agrees with what the C library says of it.
+    // A locale of the set, named with it as glibc names its own and as it is written, of which
+    // the C library says UTF-8, as musl says of every name: its name gives the same answer.
     for (const std::string &spelling : {name, normalized(name)}) {
       const std::string locale = "xx_XX." + spelling;
-      EXPECT_EQ(label::accent_of_locale(name, locale.c_str()), label::accent_of(name)) << locale;
+      EXPECT_EQ(label::accent_of_locale("UTF-8", locale.c_str()), label::accent_of(name)) << locale;
+    }
+    // The rule need not know every other name of a set, but must not take one for another set's.
+    for (const std::string &alias : set.aliases) {
+      const Accent accent = label::accent_of(alias);
+      EXPECT_TRUE(accent == Accent::plain_e || accent == label::accent_of(name))
+          << alias << ", another name of " << name << ", is taken for " << accent;
     }
   }
 }

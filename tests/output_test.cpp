@@ -40,7 +40,10 @@ namespace system = multiply::system;
 
 // Pieces that do not fit the buffer, alone or after what it holds, arrive whole and in order.
 TEST(Output, SendsWhatDoesNotFitInParts) {
-  const std::string longer(1000, 'a');
+  std::string longer;
+  for (int byte = 0; byte < 1000; ++byte) {
+    longer += static_cast<char>(byte % 251); // no piece of the buffer's size repeats another
+  }
   output::write("x = ");
   output::write(longer);
   output::write("y = ");

@@ -371,6 +371,12 @@ INSTANTIATE_TEST_SUITE_P(
                               Premise::loads},
                     // Only the character set counts: a locale of another category's that cannot
                     // be loaded leaves LC_CTYPE's as it is.
+                    // The locale that LC_CTYPE names is the one loaded, and its set stands
+                    // over one that LANG's name gives.
+                    LabelCase{"LcCtypeOverLangsSet",
+                              {{"LC_CTYPE", "hu_HU.UTF-8"}, {"LANG", "xx_XX.ISO-8859-2"}},
+                              utf8_label,
+                              Premise::loads},
                     LabelCase{"OtherCategoryCannotLoad",
                               {{"LANG", "hu_HU"}, {"LC_MESSAGES", "xx_XX"}},
                               result_label,
@@ -431,6 +437,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"LC_ALL", "yy_YY.ISO-8859-2"}, {"LANG", "xx_XX.UTF-8"}},
                   result_label,
                   Premise::cannot_load},
+        LabelCase{"LcAllOverLcCtype",
+                  {{"LC_ALL", "yy_YY.ISO-8859-2"}, {"LC_CTYPE", "xx_XX.UTF-8"}},
+                  result_label,
+                  Premise::cannot_load},
         LabelCase{"LcCtypeOverLang",
                   {{"LC_CTYPE", "xx_XX.ISO-8859-2"}, {"LANG", "yy_YY.UTF-8"}},
                   result_label,
@@ -472,6 +482,10 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"OnlyEmptyOnes", {{"LC_ALL", ""}, {"LANG", ""}}, utf8_label, Premise::either},
         LabelCase{"LcAllCOverLang",
                   {{"LC_ALL", "C"}, {"LANG", "xx_XX.ISO-8859-2"}},
+                  utf8_label,
+                  Premise::either},
+        LabelCase{"LcAllCOverLcCtype",
+                  {{"LC_ALL", "C"}, {"LC_CTYPE", "xx_XX.KOI8-R"}},
                   utf8_label,
                   Premise::either},
         LabelCase{"Posix", {{"LANG", "POSIX"}}, utf8_label, Premise::either}),
