@@ -15,9 +15,9 @@ namespace {
 HANDLE in() { return GetStdHandle(STD_INPUT_HANDLE); }
 HANDLE out() { return GetStdHandle(STD_OUTPUT_HANDLE); }
 
-// The errno that tells the system's last error, whose message the program prints.
-int last_error() {
-  switch (GetLastError()) {
+// The errno that tells the system's error `code`, whose message the program prints.
+int errno_of(DWORD code) {
+  switch (code) {
   case ERROR_INVALID_HANDLE:
     return EBADF;
   case ERROR_ACCESS_DENIED:
@@ -51,7 +51,7 @@ Got read(char *into, std::size_t size) {
   if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
     return {0, 0};
   }
-  return {0, last_error()};
+  return {0, errno_of(error)};
 }
 
 int seek(std::int64_t bytes) {
@@ -62,7 +62,7 @@ int seek(std::int64_t bytes) {
   LARGE_INTEGER move{};
   static_assert(sizeof move.QuadPart == sizeof bytes, "a file offset of 64 bits");
   move.QuadPart = bytes;
-  return SetFilePointerEx(in(), move, nullptr, FILE_CURRENT) != 0 ? 0 : last_error();
+  return SetFilePointerEx(in(), move, nullptr, FILE_CURRENT) != 0 ? 0 : errno_of(GetLastError());
 }
 
 // Ctrl-Z ends text on Windows, as its users expect of what they type.
@@ -76,7 +76,7 @@ int write(std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD sent = 0;
     if (WriteFile(out(), bytes.data(), static_cast<DWORD>(bytes.size()), &sent, nullptr) == 0) {
-      return last_error();
+      return errno_of(GetLastError());
     }
     if (sent == 0) {
       return ENOSPC;
@@ -91,7 +91,7 @@ int close_output() {
   if (out() == GetStdHandle(STD_ERROR_HANDLE)) {
     return 0;
   }
-  return CloseHandle(out()) != 0 ? 0 : last_error();
+  return CloseHandle(out()) != 0 ? 0 : errno_of(GetLastError());
 }
 
 } // namespace multiply::system
