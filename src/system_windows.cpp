@@ -1,5 +1,6 @@
 #include "system.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -25,8 +26,8 @@ int errno_of(DWORD code) {
   case ERROR_DISK_FULL:
   case ERROR_HANDLE_DISK_FULL:
     return ENOSPC;
-  // A pipe whose reader has gone: Windows says it has no data, or that it is broken, and wine
-  // that it is not connected.
+  // A pipe whose reader has gone, told to a write: Windows says that it is being closed (no data),
+  // or that it is broken, and wine that it is not connected.
   case ERROR_BROKEN_PIPE:
   case ERROR_NO_DATA:
   case ERROR_PIPE_NOT_CONNECTED:
@@ -39,19 +40,40 @@ int errno_of(DWORD code) {
   }
 }
 
+// A pipe that a process sharing it left non-blocking (PIPE_NOWAIT) gives no data, or takes no
+// bytes, until it has some or room. Windows has no call that waits for such a pipe, and its mode
+// is not the program's to change, so it is tried again after a pause that starts at 1 ms and
+// doubles up to 32 ms: the program stays all but idle, and goes on soon after the pipe does.
+class Pause {
+public:
+  void operator()() {
+    Sleep(next_);
+    next_ = std::min<DWORD>(next_ * 2, longest);
+  }
+
+private:
+  static constexpr DWORD longest = 32;
+  DWORD next_ = 1;
+};
+
 } // namespace
 
 Got read(char *into, std::size_t size) {
-  DWORD got = 0;
-  if (ReadFile(in(), into, static_cast<DWORD>(size), &got, nullptr) != 0) {
-    return {got, 0};
+  for (Pause pause;; pause()) {
+    DWORD got = 0;
+    if (ReadFile(in(), into, static_cast<DWORD>(size), &got, nullptr) != 0) {
+      return {got, 0};
+    }
+    const DWORD error = GetLastError();
+    // A pipe whose writer has closed it is at its end.
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
+      return {0, 0};
+    }
+    // Said to a read, "no data" is a non-blocking pipe's "none yet".
+    if (error != ERROR_NO_DATA) {
+      return {0, errno_of(error)};
+    }
   }
-  // A pipe whose writer has closed it is at its end.
-  const DWORD error = GetLastError();
-  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
-    return {0, 0};
-  }
-  return {0, errno_of(error)};
 }
 
 int seek(std::int64_t bytes) {
@@ -73,15 +95,18 @@ std::size_t before_end(const char *bytes, std::size_t size) {
 }
 
 int write(std::string_view bytes) {
-  while (!bytes.empty()) {
+  for (Pause pause; !bytes.empty();) {
     DWORD sent = 0;
     if (WriteFile(out(), bytes.data(), static_cast<DWORD>(bytes.size()), &sent, nullptr) == 0) {
       return errno_of(GetLastError());
     }
-    if (sent == 0) {
-      return ENOSPC;
+    if (sent > 0) {
+      bytes = {bytes.data() + sent, bytes.size() - sent};
+    } else if (GetFileType(out()) == FILE_TYPE_PIPE) {
+      pause(); // a non-blocking pipe with no room yet
+    } else {
+      return ENOSPC; // a device that takes nothing and says nothing is full
     }
-    bytes = {bytes.data() + sent, bytes.size() - sent};
   }
   return 0;
 }
