@@ -113,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                 'y', command::windows() ? ended : not_whole)),
     name_of);
 
+// On Windows, nothing after a Ctrl-Z is read, not even what comes later, in a read of its own;
+// elsewhere the Ctrl-Z is a byte that is no digit.
+TEST(Dialogue, ReadsNothingThatComesAfterACtrlZ) {
+  Child child;
+  EXPECT_EQ(child.read_out(4, 5s), "x = ");
+  child.write("5\x1A");
+  EXPECT_EQ(child.read_out(4, 5s), "y = ");
+  expect(failure("", "", 'y', command::windows() ? ended : not_whole), child.finish("7 3"));
+}
+
 // Megabytes of input, more than any buffer or pipe holds at once. Built inside the tests so that
 // only the tests that need them pay for them.
 TEST(LargeInput, MillionsOfLeadingZeros) {
