@@ -56,13 +56,36 @@ private:
   DWORD next_ = 1;
 };
 
+// Set once a Ctrl-Z has been read: the input ends there.
+bool ended = false;
+
+// Ctrl-Z ends text on Windows, as its users expect of what they type: the `got` bytes read into
+// `bytes` are cut before it, and a file is set back to it, so that the next reader meets it too.
+Got before_ctrl_z(const char *bytes, DWORD got) {
+  constexpr int ctrl_z = 0x1A;
+  const void *end = std::memchr(bytes, ctrl_z, got);
+  if (end == nullptr) {
+    return {got, 0};
+  }
+  ended = true;
+  const auto kept = static_cast<std::size_t>(static_cast<const char *>(end) - bytes);
+  if (const int error = seek(static_cast<std::int64_t>(kept) - static_cast<std::int64_t>(got));
+      error != 0 && error != ESPIPE) {
+    return {0, error};
+  }
+  return {kept, 0};
+}
+
 } // namespace
 
 Got read(char *into, std::size_t size) {
+  if (ended) {
+    return {0, 0};
+  }
   for (Pause pause;; pause()) {
     DWORD got = 0;
     if (ReadFile(in(), into, static_cast<DWORD>(size), &got, nullptr) != 0) {
-      return {got, 0};
+      return before_ctrl_z(into, got);
     }
     const DWORD error = GetLastError();
     // A pipe whose writer has closed it is at its end.
@@ -85,13 +108,6 @@ int seek(std::int64_t bytes) {
   static_assert(sizeof move.QuadPart == sizeof bytes, "a file offset of 64 bits");
   move.QuadPart = bytes;
   return SetFilePointerEx(in(), move, nullptr, FILE_CURRENT) != 0 ? 0 : errno_of(GetLastError());
-}
-
-// Ctrl-Z ends text on Windows, as its users expect of what they type.
-std::size_t before_end(const char *bytes, std::size_t size) {
-  constexpr int ctrl_z = 0x1A;
-  const void *end = std::memchr(bytes, ctrl_z, size);
-  return end != nullptr ? static_cast<std::size_t>(static_cast<const char *>(end) - bytes) : size;
 }
 
 int write(std::string_view bytes) {
