@@ -63,7 +63,7 @@ void settle() {
   const auto move = static_cast<std::int64_t>(behind) - static_cast<std::int64_t>(wanted);
   if (const int seek_error = system::seek(move); seek_error == 0) {
     behind = wanted;
-  } else if (behind > 0 && failure == 0) {
+  } else if (behind > 0) {
     // A file that was set back and cannot be set ahead again would give bytes twice.
     failure = seek_error;
     stopped = true;
