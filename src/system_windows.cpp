@@ -40,10 +40,11 @@ int errno_of(DWORD code) {
   }
 }
 
-// A pipe that a process sharing it left non-blocking (PIPE_NOWAIT) gives no data, or takes no
-// bytes, until it has some or room. Windows has no call that waits for such a pipe, and its mode
-// is not the program's to change, so it is tried again after a pause that starts at 1 ms and
-// doubles up to 32 ms: the program stays all but idle, and goes on soon after the pipe does.
+// A pipe that a process sharing it left non-blocking (PIPE_NOWAIT) answers at once while it has
+// no data, or no room. Windows has no call that waits for such a pipe, and its mode is that
+// process's too, not the program's to change: it is tried again after a pause that starts at 1 ms
+// and doubles up to 32 ms, so that the program stays all but idle and goes on soon after the pipe
+// can.
 class Pause {
 public:
   void operator()() {
