@@ -16,15 +16,13 @@ constexpr std::size_t block = 4096;
 std::array<char, block> buffer{};
 std::size_t used = 0;
 std::size_t filled = 0;
-// Set once nothing more is to be read: at the end of the input, after a failed read or seek, and
-// after a byte that ends the input where it stands.
+// Set once nothing more is to be read: at the end of the input, and after a failed read or seek.
 bool stopped = false;
 int failure = 0;
 
-// How far the file offset stands past the end of what the buffer holds: the bytes read after one
-// that ends the input, or, below zero, what settle() set back, which is stepped over again before
-// the next read, so that no byte is read twice.
-std::int64_t ahead = 0;
+// How many of the bytes that the buffer holds, counted from its end, settle() has set a file back
+// by: they are stepped over again before the next read, so that no byte is read twice.
+std::size_t behind = 0;
 
 // Reads the next block, where the input goes on, and gives its first byte as peek() does.
 int refill() {
@@ -34,10 +32,9 @@ int refill() {
   }
   const system::Got got = system::read(buffer.data(), buffer.size());
   used = 0;
-  filled = system::before_end(buffer.data(), got.bytes);
-  ahead = static_cast<std::int64_t>(got.bytes - filled);
+  filled = got.bytes;
   failure = got.error;
-  stopped = got.bytes == 0 || filled != got.bytes;
+  stopped = got.bytes == 0;
   return peek();
 }
 
@@ -59,13 +56,14 @@ int error() { return failure; }
 
 void settle() {
   // The offset wanted is right after the last byte used.
-  const std::int64_t wanted = -static_cast<std::int64_t>(filled - used);
-  if (wanted == ahead) {
+  const std::size_t wanted = filled - used;
+  if (wanted == behind) {
     return;
   }
-  if (const int seek_error = system::seek(wanted - ahead); seek_error == 0) {
-    ahead = wanted;
-  } else if (ahead < 0 && failure == 0) {
+  const auto move = static_cast<std::int64_t>(behind) - static_cast<std::int64_t>(wanted);
+  if (const int seek_error = system::seek(move); seek_error == 0) {
+    behind = wanted;
+  } else if (behind > 0) {
     // A file that was set back and cannot be set ahead again would give bytes twice.
     failure = seek_error;
     stopped = true;

@@ -62,7 +62,6 @@ void write_label() {
   if (GetConsoleMode(output, &mode) != 0) {
     static constexpr std::wstring_view text = L"az eredm\u00E9ny ";
     DWORD written = 0;
-    output::flush(); // what stdout holds comes first
     if (WriteConsoleW(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) !=
         0) {
       return;

@@ -13,16 +13,13 @@ struct Got {
   int error;         // errno of the failure, or 0
 };
 
-// Reads what standard input has, up to `size` bytes, into `into`; waits until it has some.
+// Reads what standard input has, up to `size` bytes, into `into`; waits until it has some. The
+// input ends where this platform ends it; on Windows, at a Ctrl-Z, at which a file is left.
 Got read(char *into, std::size_t size);
 
 // Moves standard input's file offset by `bytes`, back or ahead. Returns 0, or errno where it is no
 // file that can seek.
 int seek(std::int64_t bytes);
-
-// How many of the `size` bytes at `bytes` come before one that ends the input where it stands. That
-// byte is left unread, so every later read ends there too.
-std::size_t before_end(const char *bytes, std::size_t size);
 
 // Writes all of `bytes` to standard output. Returns 0, or errno of the write that failed.
 int write(std::string_view bytes);

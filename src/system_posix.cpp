@@ -50,9 +50,6 @@ int seek(std::int64_t bytes) {
   return ::lseek(STDIN_FILENO, static_cast<off_t>(bytes), SEEK_CUR) != -1 ? 0 : errno;
 }
 
-// No byte ends the input: only the end of the file or the terminal's end of input does.
-std::size_t before_end(const char * /*bytes*/, std::size_t size) { return size; }
-
 int write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t sent = ::write(STDOUT_FILENO, bytes.data(), bytes.size());

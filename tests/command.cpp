@@ -120,5 +120,6 @@ std::string missing_file() {
 const char *close_fails() { return configured::close_fails; }
 const char *named_pipe() { return configured::named_pipe; }
 const char *console() { return configured::console; }
+const char *nonblocking_pipe() { return configured::nonblocking_pipe; }
 
 } // namespace multiply_test::command

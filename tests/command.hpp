@@ -47,5 +47,8 @@ const char *named_pipe();
 // The Windows helper that runs the command on a console of its own and reads the console back,
 // or nullptr.
 const char *console();
+// The Windows helper that runs the command with its standard input or output on a pipe left
+// non-blocking, keeps it waiting there and tells the CPU time it used meanwhile, or nullptr.
+const char *nonblocking_pipe();
 
 } // namespace multiply_test::command

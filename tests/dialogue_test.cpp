@@ -1,12 +1,16 @@
 #include "child.hpp"
 #include "command.hpp"
 
+#include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace multiply_test {
 namespace {
@@ -108,6 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "7 3",
                 'y', command::windows() ? ended : not_whole)),
     name_of);
+
+// On Windows, nothing after a Ctrl-Z is read, not even what comes later, in a read of its own;
+// elsewhere the Ctrl-Z is a byte that is no digit.
+TEST(Dialogue, ReadsNothingThatComesAfterACtrlZ) {
+  Child child;
+  EXPECT_EQ(child.read_out(4, 5s), "x = ");
+  child.write("5\x1A");
+  EXPECT_EQ(child.read_out(4, 5s), "y = ");
+  expect(failure("", "", 'y', command::windows() ? ended : not_whole), child.finish("7 3"));
+}
 
 // Megabytes of input, more than any buffer or pipe holds at once. Built inside the tests so that
 // only the tests that need them pay for them.
@@ -254,26 +268,74 @@ TEST(Dialogue, ShowsEachPromptBeforeAFailedRead) {
   expect(failure("", "", 'y', not_whole), answer_prompts("3\n", "four\n"));
 }
 
+// On Windows, a pipe is non-blocking where a process that shares it has made it PIPE_NOWAIT. A
+// helper does so for the program's standard `stream` ("input" or "output"), keeps the program
+// waiting there for `wait` once it has started, and writes to a file the CPU time that the program
+// used meanwhile.
+class NowaitPipe {
+public:
+  NowaitPipe(const char *stream, std::chrono::milliseconds wait)
+      : cpu_(testing::TempDir() + "multiply-nowait-cpu-" + stream + "-" +
+             std::to_string(::getpid())) {
+    std::remove(cpu_.c_str());
+    if (command::windows() && command::nonblocking_pipe() != nullptr) {
+      runner_ = {command::nonblocking_pipe(), stream, std::to_string(wait.count()), cpu_};
+    }
+  }
+  ~NowaitPipe() { std::remove(cpu_.c_str()); }
+  NowaitPipe(const NowaitPipe &) = delete;
+  NowaitPipe &operator=(const NowaitPipe &) = delete;
+
+  // The helper and its arguments, for a Windows program; none for another, or where no MinGW-w64
+  // compiler made it.
+  const std::vector<std::string> &runner() const { return runner_; }
+  // The CPU time that the helper measured, or a negative time where it measured none.
+  std::chrono::milliseconds cpu() const {
+    std::ifstream file(cpu_);
+    long ms = -1;
+    file >> ms;
+    return std::chrono::milliseconds(file ? ms : -1);
+  }
+
+private:
+  std::string cpu_;
+  std::vector<std::string> runner_;
+};
+
+// The program waits without spinning: the CPU time it uses while it waits is well under a tenth of
+// the wait.
+void expect_idle(std::chrono::milliseconds used, std::chrono::milliseconds wait) {
+  EXPECT_LT(used, wait / 20) << "of CPU time while it waited " << wait.count() << " ms";
+}
+
 // A parent that shares its standard input may have left it non-blocking: the program waits for
 // input there as anywhere, rather than take "nothing yet" for a failure.
 TEST(Dialogue, WaitsForANonBlockingInputThatComesLate) {
-  if (command::windows()) {
-    GTEST_SKIP() << "a Windows program's standard input is never non-blocking";
-  }
-  Child child(Stdout::pipe, {}, Stdin::nonblocking_pipe);
-  EXPECT_EQ(child.read_out(4, 5s), "x = ");
-  // Long enough for the program to have read nothing yet. It waits without spinning: the CPU
-  // time it uses meanwhile is well under a tenth of the wait.
-  const auto before = child.cpu_time();
   const auto wait = 500ms;
-  std::this_thread::sleep_for(wait);
-  if (const auto after = child.cpu_time(); before.count() >= 0 && after.count() >= 0) {
-    EXPECT_LT(after - before, wait / 20) << "of CPU time while it waited " << wait.count() << " ms";
+  const NowaitPipe nowait("input", wait);
+  if (command::windows()) {
+    ASSERT_FALSE(nowait.runner().empty())
+        << "no MinGW-w64 compiler made the helper that leaves a pipe non-blocking";
   }
+  Child child(Stdout::pipe, {}, command::windows() ? Stdin::pipe : Stdin::nonblocking_pipe,
+              nowait.runner());
+  EXPECT_EQ(child.read_out(4, 5s), "x = ");
+  // Long enough for the program to have read nothing yet. On Windows the helper holds the input
+  // back as long, and measures.
+  const auto before = child.cpu_time();
+  std::this_thread::sleep_for(wait);
+  const auto after = child.cpu_time();
   child.write("6 ");
   EXPECT_EQ(child.read_out(4, 5s), "y = ");
   std::this_thread::sleep_for(300ms);
-  expect(product("", "", "42"), child.finish("7"));
+  const Outcome got = child.finish("7");
+  expect(product("", "", "42"), got);
+  if (command::windows()) {
+    ASSERT_GE(nowait.cpu().count(), 0) << "the helper measured no CPU time: " << got.err;
+    expect_idle(nowait.cpu(), wait);
+  } else if (before.count() >= 0 && after.count() >= 0) {
+    expect_idle(after - before, wait);
+  }
 }
 
 // A standard output that cannot be written, for an input that is read whole or one whose read
@@ -309,7 +371,17 @@ class LostOutput : public testing::TestWithParam<Lost> {};
 // for a while: it waits for room, rather than take "no room yet" for a lost write.
 TEST(LostOutput, IsNotAFullNonBlockingPipe) {
   if (command::windows()) {
-    GTEST_SKIP() << "a Windows program's standard output is never non-blocking";
+    // The helper fills the pipe once the first prompt has come, so that the second finds it full,
+    // and drains it after the wait.
+    const auto wait = 500ms;
+    const NowaitPipe nowait("output", wait);
+    ASSERT_FALSE(nowait.runner().empty())
+        << "no MinGW-w64 compiler made the helper that leaves a pipe non-blocking";
+    const Outcome got = run("6 7", Stdout::pipe, {}, Stdin::pipe, nowait.runner());
+    expect(product("", "", "42"), got);
+    ASSERT_GE(nowait.cpu().count(), 0) << "the helper measured no CPU time: " << got.err;
+    expect_idle(nowait.cpu(), wait);
+    return;
   }
   Child child(Stdout::full_nonblocking_pipe);
   // Long enough for the program to find the pipe full. Its prompt comes once the pipe has room,
