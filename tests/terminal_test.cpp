@@ -185,6 +185,15 @@ const char *locales(bool /*big_endian*/) { return nullptr; }
 const char *own_locales() { return locales(std::endian::native == std::endian::big); }
 const char *program_locales() { return locales(command::big_endian()); }
 
+// The folder of glibc's list of the other names of each character set, which it reads to load a
+// locale named by one of them, as hu_HU.L2. A program for another machine, under its emulator,
+// looks for it where that machine would have it, and finds it only where it is told.
+#ifdef MULTIPLY_TEST_GCONV
+const char *gconv_path() { return MULTIPLY_TEST_GCONV; }
+#else
+const char *gconv_path() { return nullptr; }
+#endif
+
 // What a case takes for granted about the locale that its variables name, which the test checks
 // before it starts the program.
 enum class Premise {
@@ -328,6 +337,7 @@ TEST_P(Label, ShowsTheAccentAsTheTerminalsLocaleCan) {
     }
   }
   Locale locale{{"LOCPATH", program_locales() != nullptr ? program_locales() : path},
+                {"GCONV_PATH", gconv_path()},
                 {"LC_ALL", nullptr},
                 {"LC_CTYPE", nullptr},
                 {"LANG", nullptr}};
