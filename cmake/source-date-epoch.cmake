@@ -2,7 +2,7 @@
 # has not set SOURCE_DATE_EPOCH, sets it for the rest of the packing to the time of the commit that
 # the source tree is a checkout of, so that `cmake --workflow --preset <platform>` alone makes a
 # release's bytes. It stands in for every time that the archive would hold: strip writes it into
-# multiply.exe, repack.cmake gives it to the archive's members, and buildinfo.cmake records it.
+# multiply.exe, and repack.cmake gives it to the archive's members.
 # Where neither is known, the files keep their own times.
 cmake_policy(VERSION 3.25)
 
