@@ -11,17 +11,13 @@
 #include <string>
 #include <windows.h>
 
+#include "windows_child.hpp"
+
 namespace {
 
 [[noreturn]] void fail(const char *what) {
   std::fprintf(stderr, "named_pipe: %s failed: error %lu\n", what, GetLastError());
   std::exit(2);
-}
-
-HANDLE inheritable(DWORD which) {
-  HANDLE handle = GetStdHandle(which);
-  SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-  return handle;
 }
 
 // Copies this helper's standard input into the pipe `to`, and closes it at the end.
@@ -71,16 +67,8 @@ int main(int argc, char **argv) {
   }
   SetHandleInformation(feed, HANDLE_FLAG_INHERIT, 0);
 
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = input;
-  startup.hStdOutput = client;
-  startup.hStdError = inheritable(STD_ERROR_HANDLE);
-  std::string command = std::string("\"") + argv[2] + "\"";
   PROCESS_INFORMATION process{};
-  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                     &process) == 0) {
+  if (!windows_child::start(argv[2], input, client, process)) {
     fail("CreateProcess");
   }
   CloseHandle(client); // so that the pipe ends when the program does

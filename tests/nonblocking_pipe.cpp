@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 #include <windows.h>
+
+#include "windows_child.hpp"
 #include <winternl.h>
 
 namespace {
@@ -32,12 +34,6 @@ namespace {
 [[noreturn]] void premise(const char *what) {
   std::fprintf(stderr, "nonblocking_pipe: %s\n", what);
   std::exit(2);
-}
-
-HANDLE inheritable(DWORD which) {
-  HANDLE handle = GetStdHandle(which);
-  SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-  return handle;
 }
 
 void put(HANDLE to, const char *bytes, DWORD size) {
@@ -154,16 +150,8 @@ int main(int argc, char **argv) {
     leave_nonblocking(program_out);
   }
 
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = program_in;
-  startup.hStdOutput = program_out;
-  startup.hStdError = inheritable(STD_ERROR_HANDLE);
-  std::string command = std::string("\"") + argv[4] + "\"";
   PROCESS_INFORMATION process{};
-  if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                     &process) == 0) {
+  if (!windows_child::start(argv[4], program_in, program_out, process)) {
     fail("CreateProcess");
   }
   CloseHandle(program_in);
