@@ -302,7 +302,7 @@ private:
   std::vector<std::string> runner_;
 };
 
-// The program waits without spinning: the CPU time it uses while it waits is well under a tenth of
+// The program waits without spinning: the CPU time it uses while it waits is under a twentieth of
 // the wait.
 void expect_idle(std::chrono::milliseconds used, std::chrono::milliseconds wait) {
   EXPECT_LT(used, wait / 20) << "of CPU time while it waited " << wait.count() << " ms";
