@@ -38,6 +38,7 @@ std::ostream &operator<<(std::ostream &os, Accent accent) {
 namespace {
 
 using multiply::label::Accent;
+using multiply::label::CLibrary;
 namespace label = multiply::label;
 
 TEST(LabelText, ForEachAccent) {
@@ -99,40 +100,57 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"POSIX", "", Accent::utf8},
                     NameCase{"C.UTF-8", "UTF-8", Accent::utf8}));
 
-// A locale that the C library has loaded: its answer stands, but where it says UTF-8 of a name
-// that gives another set, as musl says of every locale but C, the name decides.
+// A locale that a C library has loaded. Where the C library loads the locale's own set, as glibc
+// does, its answer stands under every name; where it says UTF-8 of every name, as musl does of
+// every locale but C, a set that the name gives decides.
 struct LoadedCase {
+  CLibrary library;
   const char *codeset; // what the C library says
   const char *locale;
   Accent accent;
 };
 
-void PrintTo(const LoadedCase &c, std::ostream *os) { *os << c.codeset << " " << c.locale; }
+void PrintTo(const LoadedCase &c, std::ostream *os) {
+  *os << (c.library == CLibrary::loads_the_set ? "loads_the_set " : "says_utf8 ") << c.codeset
+      << " " << c.locale;
+}
 
 class LoadedLocales : public testing::TestWithParam<LoadedCase> {};
 
-TEST_P(LoadedLocales, AreJudgedByTheCLibraryUnlessItSaysUtf8OfAnotherSet) {
-  EXPECT_EQ(label::accent_of_locale(GetParam().codeset, GetParam().locale), GetParam().accent);
+TEST_P(LoadedLocales, AreJudgedByTheSetLoadedOrElseByTheName) {
+  const LoadedCase &c = GetParam();
+  EXPECT_EQ(label::accent_of_locale(c.library, c.codeset, c.locale), c.accent);
 }
+
+constexpr CLibrary glibc = CLibrary::loads_the_set;
+constexpr CLibrary musl = CLibrary::says_utf8;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LoadedLocales,
-    testing::Values(LoadedCase{"UTF-8", "hu_HU.ISO-8859-2", Accent::byte_e9},
-                    LoadedCase{"UTF-8", "de_DE.ISO-8859-15@euro", Accent::byte_e9},
-                    LoadedCase{"UTF-8", "fr_FR.CP1252", Accent::byte_e9},
-                    LoadedCase{"UTF-8", "ru_RU.KOI8-R", Accent::plain_e},
-                    LoadedCase{"UTF-8", "ja_JP.EUC-JP", Accent::plain_e},
-                    LoadedCase{"UTF-8", "hu_HU", Accent::utf8},
-                    LoadedCase{"ISO-8859-2", "hu_HU", Accent::byte_e9},
-                    LoadedCase{"KOI8-R", "ru_RU", Accent::plain_e},
-                    // Names by an alias of the set, which glibc loads and the rule need not know.
-                    LoadedCase{"ISO-8859-2", "hu_HU.L2", Accent::byte_e9},
-                    LoadedCase{"ISO-8859-1", "fr_FR.IBM819", Accent::byte_e9},
-                    LoadedCase{"ISO-8859-9", "tr_TR.L5", Accent::byte_e9},
-                    LoadedCase{"KOI8-R", "ru_RU.CP878", Accent::plain_e},
-                    LoadedCase{"ISO-8859-2", "xx_XX@euro.UTF-8", Accent::byte_e9},
-                    LoadedCase{"UTF-8", "en_US.utf8", Accent::utf8},
-                    LoadedCase{"ANSI_X3.4-1968", "C.UTF-8", Accent::plain_e}));
+    testing::Values(LoadedCase{glibc, "ISO-8859-2", "hu_HU", Accent::byte_e9},
+                    LoadedCase{glibc, "KOI8-R", "ru_RU", Accent::plain_e},
+                    LoadedCase{glibc, "UTF-8", "hu_HU", Accent::utf8},
+                    LoadedCase{glibc, "UTF-8", "en_US.utf8", Accent::utf8},
+                    LoadedCase{glibc, "ANSI_X3.4-1968", "C.UTF-8", Accent::plain_e},
+                    // Names by another name of the set, which glibc loads and the rule need not
+                    // know: from the set's charmap, and glibc's own names of UTF-8.
+                    LoadedCase{glibc, "ISO-8859-2", "hu_HU.L2", Accent::byte_e9},
+                    LoadedCase{glibc, "ISO-8859-1", "fr_FR.IBM819", Accent::byte_e9},
+                    LoadedCase{glibc, "ISO-8859-9", "tr_TR.L5", Accent::byte_e9},
+                    LoadedCase{glibc, "KOI8-R", "ru_RU.CP878", Accent::plain_e},
+                    LoadedCase{glibc, "UTF-8", "aa_ER.ISO-IR-193", Accent::utf8},
+                    LoadedCase{glibc, "UTF-8", "vi_VN.OSF05010001", Accent::utf8},
+                    LoadedCase{glibc, "ISO-8859-2", "xx_XX@euro.UTF-8", Accent::byte_e9},
+                    LoadedCase{musl, "UTF-8", "hu_HU.ISO-8859-2", Accent::byte_e9},
+                    LoadedCase{musl, "UTF-8", "de_DE.ISO-8859-15@euro", Accent::byte_e9},
+                    LoadedCase{musl, "UTF-8", "fr_FR.CP1252", Accent::byte_e9},
+                    LoadedCase{musl, "UTF-8", "ru_RU.KOI8-R", Accent::plain_e},
+                    LoadedCase{musl, "UTF-8", "ja_JP.EUC-JP", Accent::plain_e},
+                    LoadedCase{musl, "UTF-8", "hu_HU", Accent::utf8},
+                    LoadedCase{musl, "UTF-8", "en_US.utf8", Accent::utf8},
+                    LoadedCase{musl, "UTF-8", "xx_XX@euro.ISO-8859-2", Accent::utf8},
+                    // A set that the rule does not know gets the e that every screen shows.
+                    LoadedCase{musl, "UTF-8", "aa_ER.ISO-IR-193", Accent::plain_e}));
 
 // The lines that a command prints, or nothing where it cannot be run.
 std::vector<std::string> lines_of(const char *command) {
@@ -264,7 +282,8 @@ TEST(LoadedLocales, GetTheCLibrarysAnswerUnderEveryNameOfTheirSet) {
     const std::string &e = set->e_acute;
     const std::string expected =
         e == "\xC3\xA9" || e == "\xE9" ? "az eredm" + e + "ny " : "az eredmeny ";
-    EXPECT_EQ(label::text(label::accent_of_locale(codeset, name.c_str())), expected)
+    EXPECT_EQ(label::text(label::accent_of_locale(CLibrary::loads_the_set, codeset, name.c_str())),
+              expected)
         << name << " holds " << codeset;
     if (std::find(installed.begin(), installed.end(), name) == installed.end()) {
       ++by_alias;
@@ -358,7 +377,9 @@ TEST(CharacterSets, AgreeWithTheCLibrarysConversion) {
     // the C library says UTF-8, as musl says of every name: its name gives the same answer.
     for (const std::string &spelling : {name, normalized(name)}) {
       const std::string locale = "xx_XX." + spelling;
-      EXPECT_EQ(label::accent_of_locale("UTF-8", locale.c_str()), label::accent_of(name)) << locale;
+      EXPECT_EQ(label::accent_of_locale(CLibrary::says_utf8, "UTF-8", locale.c_str()),
+                label::accent_of(name))
+          << locale;
     }
     // The rule need not know every other name of a set, but must not take one for another set's.
     for (const std::string &alias : set.aliases) {
