@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -15,8 +16,12 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace multiply::label {
@@ -241,10 +246,98 @@ std::string loaded_codeset(const std::string &name) {
   return codeset;
 }
 
-// Every name that glibc loads gets glibc's answer: each locale that it has, and each locale named
-// by another name that its set's charmap lists for the set, as glibc loads hu_HU.L2 for
-// hu_HU.ISO-8859-2. The label expected is the one that the charmap's é gives.
-TEST(LoadedLocales, GetTheCLibrarysAnswerUnderEveryNameOfTheirSet) {
+// loaded_codeset of each name. glibc keeps every name that a process has asked it for in a list,
+// which it searches through for each name after, so that a process slows down with every name:
+// a child of its own asks for each batch of them, and sends the answers back through a pipe.
+std::vector<std::string> loaded_codesets(const std::vector<std::string> &names) {
+  constexpr std::size_t batch = 200;
+  std::vector<std::string> codesets;
+  for (std::size_t first = 0; first < names.size(); first += batch) {
+    const std::size_t last = std::min(first + batch, names.size());
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0) {
+      throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    }
+    const pid_t pid = ::fork();
+    if (pid == -1) {
+      throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    }
+    if (pid == 0) {
+      ::close(ends[0]);
+      std::string answers;
+      for (std::size_t n = first; n < last; ++n) {
+        answers += loaded_codeset(names[n]) + "\n";
+      }
+      std::string_view left = answers;
+      while (!left.empty()) {
+        const ssize_t written = ::write(ends[1], left.data(), left.size());
+        if (written <= 0) {
+          ::_exit(1);
+        }
+        left.remove_prefix(static_cast<std::size_t>(written));
+      }
+      ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string answers;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = ::read(ends[0], buffer.data(), buffer.size())) > 0;) {
+      answers.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(ends[0]);
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw std::runtime_error("the child that loads the locales failed");
+    }
+    for (std::size_t start = 0, end = 0; (end = answers.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      codesets.push_back(answers.substr(start, end - start));
+    }
+    if (codesets.size() != last) {
+      throw std::runtime_error("the child that loads the locales sent too few answers");
+    }
+  }
+  return codesets;
+}
+
+// The names of the character sets that glibc knows, as `iconv -l` lists them, without the // that
+// ends most of them: its own names of UTF-8 among them, such as ISO-IR-193, which no charmap lists.
+std::vector<std::string> iconv_names() {
+  std::vector<std::string> names;
+  for (std::string line : lines_of("iconv -l 2>/dev/null")) {
+    if (line.ends_with("//")) {
+      line.resize(line.size() - 2);
+    }
+    if (!line.empty()) {
+      names.push_back(line);
+    }
+  }
+  return names;
+}
+
+// A locale's name, language[_territory][.charset][@modifier], with its set left out, and its shape:
+// which of the parts it has, each of which glibc looks up in its own way.
+struct Shape {
+  std::string base;     // language[_territory]
+  std::string modifier; // @modifier, or nothing
+  bool named_set;       // whether the name gives a set
+  bool territory() const { return base.find('_') != std::string::npos; }
+};
+
+Shape shape_of(const std::string &locale) {
+  const std::size_t at = std::min(locale.find('@'), locale.size());
+  const std::size_t dot = std::min(locale.find('.'), at);
+  return {locale.substr(0, dot), locale.substr(at), dot < at};
+}
+
+// Every name that glibc loads gets the é of the set that glibc says it loaded, as the set's charmap
+// gives it. The names: each locale that glibc lists, under each name that its set's charmap gives
+// the set (hu_HU.L2 for hu_HU.ISO-8859-2); and of each set that a locale holds, the first locale
+// listed of each shape (eo, hu_HU, en_US.iso885915, de_DE@euro, ...), under every name that iconv
+// -l or a charmap gives any set, as glibc loads aa_ER.ISO-IR-193. The rule reads no more of a name
+// than its set, so that one locale of a set and shape stands for the others. The names that glibc
+// does not load are left out.
+TEST(LoadedLocales, GetTheSetThatGlibcLoadedUnderEveryNameOfEverySet) {
   const std::vector<std::string> installed = lines_of("locale -a 2>/dev/null");
   ASSERT_FALSE(installed.empty()) << "locale -a listed no locale; the test needs the C library's "
                                      "locale program";
@@ -252,32 +345,52 @@ TEST(LoadedLocales, GetTheCLibrarysAnswerUnderEveryNameOfTheirSet) {
   ASSERT_FALSE(sets.empty()) << charmaps
                              << " holds no charmap; the test needs the C library's "
                                 "charmaps (Debian: locales)";
+  const std::vector<std::string> listed = iconv_names();
+  ASSERT_FALSE(listed.empty()) << "iconv -l listed no character set; the test needs the C "
+                                  "library's iconv program";
+  std::set<std::string> charmap_names;
+  for (const Charmap &set : sets) {
+    charmap_names.insert(set.name);
+    charmap_names.insert(set.aliases.begin(), set.aliases.end());
+  }
+  std::set<std::string> every_name(listed.begin(), listed.end());
+  every_name.insert(charmap_names.begin(), charmap_names.end());
+
+  const auto charmap_of = [&](const std::string &codeset) {
+    return std::find_if(sets.begin(), sets.end(),
+                        [&](const Charmap &charmap) { return charmap.name == codeset; });
+  };
+  const std::vector<std::string> installed_sets = loaded_codesets(installed);
+  std::set<std::tuple<std::string, bool, bool, bool>> sampled; // a set, and a shape of name
   std::set<std::string> names;
-  for (const std::string &locale : installed) {
-    const std::string codeset = loaded_codeset(locale);
-    const auto set = std::find_if(sets.begin(), sets.end(),
-                                  [&](const Charmap &charmap) { return charmap.name == codeset; });
+  for (std::size_t n = 0; n < installed.size(); ++n) {
+    const auto set = charmap_of(installed_sets[n]);
     if (set == sets.end()) {
       continue; // listed, but for another category alone, or of a set with no charmap
     }
-    // language[_territory][.charset][@modifier], with the charset left out or given anew.
-    const std::size_t at = locale.find('@');
-    const std::string modifier = at == std::string::npos ? "" : locale.substr(at);
-    const std::string base = locale.substr(0, std::min(locale.find('.'), at));
-    names.insert(locale);
-    names.insert(base + "." + set->name + modifier);
-    for (const std::string &alias : set->aliases) {
-      names.insert(base + "." + alias + modifier);
+    const Shape shape = shape_of(installed[n]);
+    const bool sample =
+        sampled.emplace(set->name, shape.territory(), shape.named_set, shape.modifier.empty())
+            .second;
+    std::set<std::string> spellings(set->aliases.begin(), set->aliases.end());
+    spellings.insert(set->name);
+    names.insert(installed[n]);
+    for (const std::string &spelling : sample ? every_name : spellings) {
+      names.insert(shape.base + "." + spelling + shape.modifier);
     }
   }
-  std::size_t by_alias = 0;
-  for (const std::string &name : names) {
-    const std::string codeset = loaded_codeset(name);
+  const std::vector<std::string> tried(names.begin(), names.end());
+  const std::vector<std::string> codesets = loaded_codesets(tried);
+  std::size_t checked = 0;
+  std::size_t by_another_name = 0; // than locale -a lists
+  std::size_t by_iconv_alone = 0;  // by a name that no charmap gives
+  for (std::size_t n = 0; n < tried.size(); ++n) {
+    const std::string &name = tried[n];
+    const std::string &codeset = codesets[n];
     if (codeset.empty()) {
       continue;
     }
-    const auto set = std::find_if(sets.begin(), sets.end(),
-                                  [&](const Charmap &charmap) { return charmap.name == codeset; });
+    const auto set = charmap_of(codeset);
     ASSERT_NE(set, sets.end()) << name << " holds " << codeset << ", which has no charmap";
     const std::string &e = set->e_acute;
     const std::string expected =
@@ -285,12 +398,23 @@ TEST(LoadedLocales, GetTheCLibrarysAnswerUnderEveryNameOfTheirSet) {
     EXPECT_EQ(label::text(label::accent_of_locale(CLibrary::loads_the_set, codeset, name.c_str())),
               expected)
         << name << " holds " << codeset;
+    ++checked;
     if (std::find(installed.begin(), installed.end(), name) == installed.end()) {
-      ++by_alias;
+      ++by_another_name;
+      const Shape shape = shape_of(name);
+      const std::size_t dot = shape.base.size() + 1;
+      const std::string spelling = name.substr(dot, name.size() - dot - shape.modifier.size());
+      if (charmap_names.count(spelling) == 0) {
+        ++by_iconv_alone;
+      }
     }
   }
-  ASSERT_GT(by_alias, 0U) << "glibc loaded no locale by another name of its set; the test needs "
-                             "its locales (Debian: locales-all)";
+  RecordProperty("names_tried", static_cast<int>(tried.size()));
+  RecordProperty("names_loaded", static_cast<int>(checked));
+  ASSERT_GT(by_another_name, 0U) << "glibc loaded no locale by another name of its set; the test "
+                                    "needs its locales (Debian: locales-all)";
+  ASSERT_GT(by_iconv_alone, 0U) << "glibc loaded no locale by a name that only iconv -l lists; "
+                                   "the test needs its locales (Debian: locales-all)";
 }
 
 TEST(LocaleNames, NoneOrTheCLocaleSaysNothing) {
