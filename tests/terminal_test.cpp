@@ -363,34 +363,38 @@ std::string label_name(const testing::TestParamInfo<LabelCase> &p) { return p.pa
 
 INSTANTIATE_TEST_SUITE_P(
     Installed, Label,
-    testing::Values(LabelCase{"Utf8", {{"LANG", "hu_HU.UTF-8"}}, utf8_label, Premise::loads},
-                    // Only the locale itself says that hu_HU is ISO-8859-2.
-                    LabelCase{"Latin2", {{"LANG", "hu_HU"}}, result_label, Premise::loads},
-                    LabelCase{"Koi8r", {{"LANG", "ru_RU.KOI8-R"}}, plain_label, Premise::loads},
-                    LabelCase{"EmptyLcAllIsPassedOver",
-                              {{"LC_ALL", ""}, {"LC_CTYPE", "hu_HU"}, {"LANG", "hu_HU.UTF-8"}},
-                              result_label,
-                              Premise::loads},
-                    // Names that give the set by another of its names, which glibc loads as it
-                    // loads hu_HU.
-                    LabelCase{
-                        "Latin2ByAlias", {{"LANG", "hu_HU.L2"}}, result_label, Premise::loads},
-                    LabelCase{"Latin2ByIsoIrNumber",
-                              {{"LC_CTYPE", "hu_HU.ISO-IR-101"}},
-                              result_label,
-                              Premise::loads},
-                    // Only the character set counts: a locale of another category's that cannot
-                    // be loaded leaves LC_CTYPE's as it is.
-                    // The locale that LC_CTYPE names is the one loaded, and its set stands
-                    // over one that LANG's name gives.
-                    LabelCase{"LcCtypeOverLangsSet",
-                              {{"LC_CTYPE", "hu_HU.UTF-8"}, {"LANG", "xx_XX.ISO-8859-2"}},
-                              utf8_label,
-                              Premise::loads},
-                    LabelCase{"OtherCategoryCannotLoad",
-                              {{"LANG", "hu_HU"}, {"LC_MESSAGES", "xx_XX"}},
-                              result_label,
-                              Premise::loads}),
+    testing::Values(
+        LabelCase{"Utf8", {{"LANG", "hu_HU.UTF-8"}}, utf8_label, Premise::loads},
+        // Only the locale itself says that hu_HU is ISO-8859-2.
+        LabelCase{"Latin2", {{"LANG", "hu_HU"}}, result_label, Premise::loads},
+        LabelCase{"Koi8r", {{"LANG", "ru_RU.KOI8-R"}}, plain_label, Premise::loads},
+        LabelCase{"EmptyLcAllIsPassedOver",
+                  {{"LC_ALL", ""}, {"LC_CTYPE", "hu_HU"}, {"LANG", "hu_HU.UTF-8"}},
+                  result_label,
+                  Premise::loads},
+        // Names that give the set by another of its names, which glibc loads as it
+        // loads hu_HU.
+        LabelCase{"Latin2ByAlias", {{"LANG", "hu_HU.L2"}}, result_label, Premise::loads},
+        LabelCase{"Latin2ByIsoIrNumber",
+                  {{"LC_CTYPE", "hu_HU.ISO-IR-101"}},
+                  result_label,
+                  Premise::loads},
+        // And by glibc's own other names of UTF-8, which no charmap lists: the set
+        // loaded decides, whether or not the label's rule knows the name.
+        LabelCase{"Utf8ByIsoIrNumber", {{"LANG", "vi_VN.ISO-IR-193"}}, utf8_label, Premise::loads},
+        LabelCase{"Utf8ByOsfNumber", {{"LC_ALL", "vi_VN.OSF05010001"}}, utf8_label, Premise::loads},
+        // Only the character set counts: a locale of another category's that cannot
+        // be loaded leaves LC_CTYPE's as it is.
+        // The locale that LC_CTYPE names is the one loaded, and its set stands
+        // over one that LANG's name gives.
+        LabelCase{"LcCtypeOverLangsSet",
+                  {{"LC_CTYPE", "hu_HU.UTF-8"}, {"LANG", "xx_XX.ISO-8859-2"}},
+                  utf8_label,
+                  Premise::loads},
+        LabelCase{"OtherCategoryCannotLoad",
+                  {{"LANG", "hu_HU"}, {"LC_MESSAGES", "xx_XX"}},
+                  result_label,
+                  Premise::loads}),
     label_name);
 
 // The usual names of the character sets that have é at 0xE9, as users write them after the dot, in
