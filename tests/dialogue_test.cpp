@@ -346,6 +346,7 @@ struct Lost {
   std::string input;
   std::string read_failure; // the line for the read that failed, or empty
   std::string reason;
+  std::string out = {}; // what reached the output before it was lost
 };
 
 void PrintTo(const Lost &c, std::ostream *os) { *os << c.name; }
@@ -401,21 +402,25 @@ TEST_P(LostOutput, IsReportedWithTheSystemsReason) {
     return;
   }
   const Outcome got = run(c.input, c.where);
+  EXPECT_EQ(got.out, c.out);
   expect_reason(got.err, c.read_failure + "multiply: write error: ", c.reason);
   EXPECT_EQ(got.status, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stdout, LostOutput,
-    testing::Values(Lost{"DevFull", Stdout::dev_full, "3 4", "", "No space left on device"},
-                    Lost{"Closed", Stdout::closed, "3 4", "", "Bad file descriptor"},
-                    Lost{"DevFullAfterAWord", Stdout::dev_full, "abc",
-                         "multiply: x: " + not_whole + "\n", "No space left on device"},
-                    Lost{"ClosedAtTheEndOfInput", Stdout::closed, "",
-                         "multiply: x: " + ended + "\n", "Bad file descriptor"},
-                    // Every write failed before the close did: the first failure is the one told.
-                    Lost{"FirstReasonKept", Stdout::dev_full_close_fails, "3 4", "",
-                         "No space left on device"}),
+    testing::Values(
+        Lost{"DevFull", Stdout::dev_full, "3 4", "", "No space left on device"},
+        Lost{"Closed", Stdout::closed, "3 4", "", "Bad file descriptor"},
+        Lost{"DevFullAfterAWord", Stdout::dev_full, "abc", "multiply: x: " + not_whole + "\n",
+             "No space left on device"},
+        Lost{"ClosedAtTheEndOfInput", Stdout::closed, "", "multiply: x: " + ended + "\n",
+             "Bad file descriptor"},
+        // Every write failed before the close did: the first failure is the one told.
+        Lost{"FirstReasonKept", Stdout::dev_full_close_fails, "3 4", "", "No space left on device"},
+        // The file has room for the start of the result alone: the write of the rest fails.
+        Lost{"FileSizeLimitInTheResult", Stdout::limited_file, "3 4", "", "File too large",
+             ("x = y = " + result_label + "12").substr(0, file_size_limit)}),
     [](const testing::TestParamInfo<Lost> &p) { return p.param.name; });
 
 // A reader that goes away before the result, as head does once it has what it wants: the program
