@@ -55,14 +55,15 @@ int take() {
 int error() { return failure; }
 
 void settle() {
-  // The offset wanted is right after the last byte used.
-  const std::size_t wanted = filled - used;
-  if (wanted == behind) {
+  // The file is to stand right after the last byte used: behind where the reads left it by as many
+  // bytes as they read and the program did not use.
+  const std::size_t unused = filled - used;
+  if (unused == behind) {
     return;
   }
-  const auto move = static_cast<std::int64_t>(behind) - static_cast<std::int64_t>(wanted);
+  const auto move = static_cast<std::int64_t>(behind) - static_cast<std::int64_t>(unused);
   if (const int seek_error = system::seek(move); seek_error == 0) {
-    behind = wanted;
+    behind = unused;
   } else if (behind > 0) {
     // A file that was set back and cannot be set ahead again would give bytes twice.
     failure = seek_error;

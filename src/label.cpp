@@ -86,14 +86,19 @@ std::string_view charset_of(std::string_view locale) {
   return {locale.data() + dot + 1, modifier - dot - 1};
 }
 
-Accent accent_of_locale(std::string_view codeset, const char *locale) {
+Accent accent_of_locale(CLibrary library, std::string_view codeset, const char *locale) {
   const Accent loaded = accent_of(codeset);
   const std::string_view named = charset_of(locale != nullptr ? locale : "");
-  return loaded == Accent::utf8 && !named.empty() ? accent_of(named) : loaded;
+  return library == CLibrary::says_utf8 && loaded == Accent::utf8 && !named.empty()
+             ? accent_of(named)
+             : loaded;
 }
 
-// As in a locale of which the C library says UTF-8: no name, C and POSIX give no character set.
-Accent accent_by_name(const char *locale) { return accent_of_locale("UTF-8", locale); }
+// As in a locale of which a C library says UTF-8 whatever its name: no name, C and POSIX give no
+// character set.
+Accent accent_by_name(const char *locale) {
+  return accent_of_locale(CLibrary::says_utf8, "UTF-8", locale);
+}
 
 bool is_mintty_pipe(std::wstring_view name) {
   // Walked with pointers alone: the view's checked members would call into the C++ library.

@@ -32,11 +32,21 @@ bool says_nothing(const char *name);
 // dot after the @ is the modifier's. Empty where the name gives none.
 std::string_view charset_of(std::string_view locale);
 
-// How a screen shows é in the locale `locale`, which the C library has loaded and whose character
-// set it says is `codeset`. The C library's answer stands, as glibc's does for hu_HU, which is
-// ISO-8859-2, and for hu_HU.L2, which names the set by an alias. Only where it says UTF-8 does a
-// set that the name gives decide, since musl takes any name and says UTF-8 of each.
-Accent accent_of_locale(std::string_view codeset, const char *locale);
+// What a C library says of the character set of a locale that it has loaded.
+enum class CLibrary {
+  // The set that it loaded from the locale's files, under whatever name it loaded them by: glibc,
+  // and the C libraries of macOS and the BSDs.
+  loads_the_set,
+  // UTF-8, of a locale of any name: musl, which loads no character set.
+  says_utf8,
+};
+
+// How a screen shows é in the locale `locale`, which the C library `library` has loaded and whose
+// character set it says is `codeset`. Where the C library loads the locale's set, its answer stands
+// under every name that it loads the locale by, as glibc's does for hu_HU and hu_HU.L2, which are
+// ISO-8859-2, and for aa_ER.ISO-IR-193, which is UTF-8. Where it says UTF-8 of every name, a set
+// that the name gives decides.
+Accent accent_of_locale(CLibrary library, std::string_view codeset, const char *locale);
 
 // How a screen whose locale cannot be loaded shows é, judged by the locale's name alone: a name
 // that says nothing, or names no character set, is taken as UTF-8.

@@ -13,8 +13,8 @@ struct Reading {
 };
 
 // Reads a number from standard input: blanks, an optional sign and the digits. The character after
-// them is left unread, and a file on standard input is left right after them. `n` is set only
-// where the read gives a number.
+// them is looked at but not used: the next read starts with it, and a file on standard input is
+// left right before it. `n` is set only where the read gives a number.
 Reading read_number(std::int32_t &n);
 
 } // namespace multiply

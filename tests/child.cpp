@@ -18,6 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -120,6 +121,20 @@ void connect_over_loopback(int &program, int &test) {
   close_on_exec(test);
 }
 
+// A new file in TMPDIR (or /tmp), already removed, so that it goes with its descriptor; `path` is
+// the name it had.
+int unnamed_file(std::string &path) {
+  const char *folder = std::getenv("TMPDIR");
+  path =
+      std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/multiply-test-XXXXXX";
+  const int fd = ::mkstemp(path.data());
+  if (fd == -1) {
+    fail("mkstemp " + path);
+  }
+  ::unlink(path.c_str());
+  return fd;
+}
+
 } // namespace
 
 Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from,
@@ -130,8 +145,10 @@ Child::Child(Stdout where, const std::vector<std::string> &args, Stdin from,
 
 void Child::spawn() {
   open_standard_streams();
-  // A program that stops reading early must not kill the test with SIGPIPE.
+  // A program that stops reading early must not kill the test with SIGPIPE. SIGXFSZ is ignored so
+  // that a program can be started with it ignored, as a child keeps what its parent ignores.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 
   Pipe in;
   Pipe out;
@@ -201,17 +218,29 @@ void Child::spawn() {
   case Stdout::closed:
     posix_spawn_file_actions_addclose(&actions, 1);
     break;
+  case Stdout::limited_file: {
+    // A start that failed may have written to it.
+    close_fd(limited_);
+    std::string path;
+    limited_ = unnamed_file(path);
+    close_on_exec(limited_);
+    posix_spawn_file_actions_adddup2(&actions, limited_, 1);
+    break;
+  }
   }
   posix_spawn_file_actions_adddup2(&actions, err.write, 2);
 
-  // The child gets SIGPIPE back at its default, as it would from a shell, unless it is to keep it
-  // ignored as the tests do.
+  // The child gets SIGPIPE and SIGXFSZ back at their defaults, as it would from a shell, unless it
+  // is to keep one ignored as the tests do.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
   sigset_t signals;
   sigemptyset(&signals);
   if (where_ != Stdout::pipe_sigpipe_ignored) {
     sigaddset(&signals, SIGPIPE);
+  }
+  if (where_ != Stdout::limited_file) {
+    sigaddset(&signals, SIGXFSZ);
   }
   posix_spawnattr_setsigdefault(&attr, &signals);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
@@ -228,7 +257,22 @@ void Child::spawn() {
   }
   argv.push_back(nullptr);
 
+  // posix_spawn sets no limit: the child inherits the test's own, lowered for the start alone. The
+  // tests start no threads, and this one writes nothing meanwhile.
+  rlimit size{};
+  if (::getrlimit(RLIMIT_FSIZE, &size) == -1) {
+    fail("getrlimit");
+  }
+  if (where_ == Stdout::limited_file) {
+    const rlimit limited{static_cast<rlim_t>(file_size_limit), size.rlim_max};
+    if (::setrlimit(RLIMIT_FSIZE, &limited) == -1) {
+      fail("setrlimit");
+    }
+  }
   const int rc = posix_spawnp(&pid_, argv[0], &actions, &attr, argv.data(), environ);
+  if (::setrlimit(RLIMIT_FSIZE, &size) == -1) {
+    fail("setrlimit");
+  }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {
@@ -249,6 +293,7 @@ Child::~Child() {
   close_fd(in_);
   close_fd(out_);
   close_fd(err_);
+  close_fd(limited_);
   if (pid_ > 0) {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
@@ -413,6 +458,13 @@ Outcome Child::finish(std::string_view input) {
     throw std::runtime_error("the program did not finish in time");
   }
   const int status = reap();
+  if (limited_ >= 0) {
+    std::array<char, 4096> buf{};
+    for (ssize_t n = 0; (n = ::pread(limited_, buf.data(), buf.size(),
+                                     static_cast<off_t>(out_buf_.size()))) > 0;) {
+      out_buf_.append(buf.data(), static_cast<std::size_t>(n));
+    }
+  }
   if (command::windows()) {
     // Windows ends the lines of standard error with CR LF; standard output has no line ends.
     for (std::size_t at = 0; (at = err_buf_.find("\r\n", at)) != std::string::npos; ++at) {
@@ -437,14 +489,8 @@ Outcome run(std::string_view input, Stdout where, const std::vector<std::string>
 }
 
 InputFile::InputFile(std::string_view contents, off_t at) {
-  const char *folder = std::getenv("TMPDIR");
-  std::string path =
-      std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/multiply-test-XXXXXX";
-  fd_ = ::mkstemp(path.data());
-  if (fd_ == -1) {
-    fail("mkstemp " + path);
-  }
-  ::unlink(path.c_str());
+  std::string path;
+  fd_ = unnamed_file(path);
   for (off_t written = 0; written < static_cast<off_t>(contents.size());) {
     const std::string_view rest = contents.substr(static_cast<std::size_t>(written));
     const ssize_t n = ::pwrite(fd_, rest.data(), rest.size(), at + written);

@@ -19,6 +19,9 @@ enum class Stdin { pipe, nonblocking_pipe, connection, file, directory, closed, 
 // pipe for a program started with SIGPIPE ignored, as some shells and services start theirs. With
 // close_fails, the program's close of it fails with EIO, as NFS or a full disk quota may fail it
 // (Linux only): on a pipe, or on /dev/full, where every write has failed before for another reason.
+// limited_file is a file that the program may make no longer than file_size_limit bytes
+// (RLIMIT_FSIZE, as `ulimit -f` sets), for a program started with SIGXFSZ ignored, so that a write
+// past the limit fails with EFBIG rather than end it; what the file holds is the outcome's output.
 enum class Stdout {
   pipe,
   full_nonblocking_pipe,
@@ -26,8 +29,13 @@ enum class Stdout {
   dev_full,
   closed,
   close_fails,
-  dev_full_close_fails
+  dev_full_close_fails,
+  limited_file
 };
+
+// The size limit of Stdout::limited_file: past both prompts and into the result, so that the write
+// of the result is cut short, and only the write that follows it can fail.
+constexpr off_t file_size_limit = 13;
 
 struct Outcome {
   std::string out;
@@ -98,6 +106,7 @@ private:
   int in_ = -1;
   int out_ = -1;
   int err_ = -1;
+  int limited_ = -1; // the file of Stdout::limited_file
   std::string out_buf_;
   std::string err_buf_;
   std::size_t out_seen_ = 0;

@@ -16,8 +16,8 @@ std::string joined(const std::vector<std::string> &words) {
   return all;
 }
 
-// Run before the other tests, which do not run where it fails: a program that is not there would
-// fail each of them as a start that went wrong.
+// Run before the tests that start the program, which do not run where it fails: a program that is
+// not there would fail each of them as a start that went wrong.
 TEST(TestCommand, NamesFilesThatExist) {
   if (const std::string missing = command::missing_file(); !missing.empty()) {
     FAIL() << missing << " does not exist; the tests run " << joined(command::words())

@@ -1,10 +1,11 @@
 // A Windows program of the tests', run where it has a console: runs PROGRAM on that console with
 // the code page 437 that a US Windows gives one, its standard input the file INPUT, and then
 // writes to the file TEXT, in UTF-8, what the console shows: its rows up to the cursor, each
-// without the blanks that end it, joined by line feeds. With OUTPUT, the program's standard output
-// is that file, made anew, and only its standard error is the console. The exit status is the
+// without the blanks that end it, joined by line feeds. With output FILE, the program's standard
+// output is that file, made anew, and only its standard error is the console; with error FILE, its
+// standard error is the file, and only its standard output the console. The exit status is the
 // program's.
-//   console.exe INPUT TEXT PROGRAM [OUTPUT]
+//   console.exe INPUT TEXT PROGRAM [output|error FILE]
 //
 // The program's C runtime is handed its standard output in binary mode, so that bytes written
 // there reach the console as they are, through its code page, as Windows' own msvcrt.dll writes
@@ -50,8 +51,10 @@ struct Inherited {
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 4 && argc != 5) {
-    std::fputs("usage: console.exe INPUT TEXT PROGRAM [OUTPUT]\n", stderr);
+  const bool output_to_file = argc == 6 && std::strcmp(argv[4], "output") == 0;
+  const bool error_to_file = argc == 6 && std::strcmp(argv[4], "error") == 0;
+  if (argc != 4 && !output_to_file && !error_to_file) {
+    std::fputs("usage: console.exe INPUT TEXT PROGRAM [output|error FILE]\n", stderr);
     return 2;
   }
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -70,24 +73,26 @@ int main(int argc, char **argv) {
     fail("CreateFile INPUT");
   }
 
-  HANDLE output = screen;
-  unsigned char output_flags = open | device;
-  if (argc == 5) {
-    output =
-        CreateFileA(argv[4], GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-    if (output == INVALID_HANDLE_VALUE) {
-      fail("CreateFile OUTPUT");
+  HANDLE redirected = nullptr;
+  if (argc == 6) {
+    redirected =
+        CreateFileA(argv[5], GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+    if (redirected == INVALID_HANDLE_VALUE) {
+      fail("CreateFile FILE");
     }
-    output_flags = open;
   }
+  HANDLE output = output_to_file ? redirected : screen;
+  HANDLE error = error_to_file ? redirected : screen;
+  const unsigned char output_flags = output_to_file ? open : open | device;
+  const unsigned char error_flags = error_to_file ? open | text : open | device | text;
 
-  Inherited table({open | text, output_flags, open | device | text}, {input, output, screen});
+  Inherited table({open | text, output_flags, error_flags}, {input, output, error});
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = input;
   startup.hStdOutput = output;
-  startup.hStdError = screen;
+  startup.hStdError = error;
   startup.cbReserved2 = static_cast<WORD>(table.bytes.size());
   startup.lpReserved2 = table.bytes.data();
   std::string command = std::string("\"") + argv[3] + "\"";
@@ -99,8 +104,8 @@ int main(int argc, char **argv) {
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 2;
   GetExitCodeProcess(process.hProcess, &status);
-  if (output != screen) {
-    CloseHandle(output);
+  if (redirected != nullptr) {
+    CloseHandle(redirected);
   }
 
   CONSOLE_SCREEN_BUFFER_INFO info{};

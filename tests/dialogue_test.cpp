@@ -271,7 +271,7 @@ TEST(Dialogue, ShowsEachPromptBeforeAFailedRead) {
 // On Windows, a pipe is non-blocking where a process that shares it has made it PIPE_NOWAIT. A
 // helper does so for the program's standard `stream` ("input" or "output"), keeps the program
 // waiting there for `wait` once it has started, and writes to a file the CPU time that the program
-// used meanwhile.
+// used meanwhile, and for output how soon the program wrote once it had room again.
 class NowaitPipe {
 public:
   NowaitPipe(const char *stream, std::chrono::milliseconds wait)
@@ -290,14 +290,22 @@ public:
   // compiler made it.
   const std::vector<std::string> &runner() const { return runner_; }
   // The CPU time that the helper measured, or a negative time where it measured none.
-  std::chrono::milliseconds cpu() const {
+  std::chrono::milliseconds cpu() const { return measured(0); }
+  // For output, the time from the start of the drain to the program's next bytes, or a negative
+  // time where it measured none.
+  std::chrono::milliseconds answered() const { return measured(1); }
+
+private:
+  // The helper's measure `k`, in the order the file holds them.
+  std::chrono::milliseconds measured(int k) const {
     std::ifstream file(cpu_);
     long ms = -1;
-    file >> ms;
+    for (int read = 0; read <= k; ++read) {
+      file >> ms;
+    }
     return std::chrono::milliseconds(file ? ms : -1);
   }
 
-private:
   std::string cpu_;
   std::vector<std::string> runner_;
 };
@@ -308,10 +316,23 @@ void expect_idle(std::chrono::milliseconds used, std::chrono::milliseconds wait)
   EXPECT_LT(used, wait / 20) << "of CPU time while it waited " << wait.count() << " ms";
 }
 
+// How long a non-blocking pipe keeps the program waiting before its data or its room comes: just
+// past the 1.023 s at which a pause that went on doubling from 1 ms would wake, to wake next only
+// at 2.047 s; a pause of a second would wake at 2 s.
+constexpr auto nowait_wait = 1100ms;
+
+// The program goes on soon after a non-blocking pipe's data or room comes, `answered` after. On
+// Windows, the manual gives it 32 ms, and a tick of the system's timer (15.6 ms) more; the bound
+// leaves room for wine and a busy machine, and is far below the most of a second that a longer
+// pause would take.
+void expect_soon(std::chrono::milliseconds answered, const char *after) {
+  EXPECT_LT(answered.count(), 250) << "ms after " << after;
+}
+
 // A parent that shares its standard input may have left it non-blocking: the program waits for
-// input there as anywhere, rather than take "nothing yet" for a failure.
+// input there as anywhere, rather than take "nothing yet" for a failure, and goes on once it comes.
 TEST(Dialogue, WaitsForANonBlockingInputThatComesLate) {
-  const auto wait = 500ms;
+  const auto wait = nowait_wait;
   const NowaitPipe nowait("input", wait);
   if (command::windows()) {
     ASSERT_FALSE(nowait.runner().empty())
@@ -325,8 +346,12 @@ TEST(Dialogue, WaitsForANonBlockingInputThatComesLate) {
   const auto before = child.cpu_time();
   std::this_thread::sleep_for(wait);
   const auto after = child.cpu_time();
+  const auto sent = std::chrono::steady_clock::now();
   child.write("6 ");
   EXPECT_EQ(child.read_out(4, 5s), "y = ");
+  expect_soon(std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::steady_clock::now() - sent),
+              "the data came, for the prompt");
   std::this_thread::sleep_for(300ms);
   const Outcome got = child.finish("7");
   expect(product("", "", "42"), got);
@@ -346,6 +371,7 @@ struct Lost {
   std::string input;
   std::string read_failure; // the line for the read that failed, or empty
   std::string reason;
+  std::string out = {}; // what reached the output before it was lost
 };
 
 void PrintTo(const Lost &c, std::ostream *os) { *os << c.name; }
@@ -373,7 +399,7 @@ TEST(LostOutput, IsNotAFullNonBlockingPipe) {
   if (command::windows()) {
     // The helper fills the pipe once the first prompt has come, so that the second finds it full,
     // and drains it after the wait.
-    const auto wait = 500ms;
+    const auto wait = nowait_wait;
     const NowaitPipe nowait("output", wait);
     ASSERT_FALSE(nowait.runner().empty())
         << "no MinGW-w64 compiler made the helper that leaves a pipe non-blocking";
@@ -381,6 +407,8 @@ TEST(LostOutput, IsNotAFullNonBlockingPipe) {
     expect(product("", "", "42"), got);
     ASSERT_GE(nowait.cpu().count(), 0) << "the helper measured no CPU time: " << got.err;
     expect_idle(nowait.cpu(), wait);
+    ASSERT_GE(nowait.answered().count(), 0) << "the helper measured no answer: " << got.err;
+    expect_soon(nowait.answered(), "the pipe had room, for the second prompt");
     return;
   }
   Child child(Stdout::full_nonblocking_pipe);
@@ -401,21 +429,25 @@ TEST_P(LostOutput, IsReportedWithTheSystemsReason) {
     return;
   }
   const Outcome got = run(c.input, c.where);
+  EXPECT_EQ(got.out, c.out);
   expect_reason(got.err, c.read_failure + "multiply: write error: ", c.reason);
   EXPECT_EQ(got.status, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stdout, LostOutput,
-    testing::Values(Lost{"DevFull", Stdout::dev_full, "3 4", "", "No space left on device"},
-                    Lost{"Closed", Stdout::closed, "3 4", "", "Bad file descriptor"},
-                    Lost{"DevFullAfterAWord", Stdout::dev_full, "abc",
-                         "multiply: x: " + not_whole + "\n", "No space left on device"},
-                    Lost{"ClosedAtTheEndOfInput", Stdout::closed, "",
-                         "multiply: x: " + ended + "\n", "Bad file descriptor"},
-                    // Every write failed before the close did: the first failure is the one told.
-                    Lost{"FirstReasonKept", Stdout::dev_full_close_fails, "3 4", "",
-                         "No space left on device"}),
+    testing::Values(
+        Lost{"DevFull", Stdout::dev_full, "3 4", "", "No space left on device"},
+        Lost{"Closed", Stdout::closed, "3 4", "", "Bad file descriptor"},
+        Lost{"DevFullAfterAWord", Stdout::dev_full, "abc", "multiply: x: " + not_whole + "\n",
+             "No space left on device"},
+        Lost{"ClosedAtTheEndOfInput", Stdout::closed, "", "multiply: x: " + ended + "\n",
+             "Bad file descriptor"},
+        // Every write failed before the close did: the first failure is the one told.
+        Lost{"FirstReasonKept", Stdout::dev_full_close_fails, "3 4", "", "No space left on device"},
+        // The file has room for the start of the result alone: the write of the rest fails.
+        Lost{"FileSizeLimitInTheResult", Stdout::limited_file, "3 4", "", "File too large",
+             ("x = y = " + result_label + "12").substr(0, file_size_limit)}),
     [](const testing::TestParamInfo<Lost> &p) { return p.param.name; });
 
 // A reader that goes away before the result, as head does once it has what it wants: the program

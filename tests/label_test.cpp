@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -15,8 +16,12 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace multiply::label {
@@ -38,6 +43,7 @@ std::ostream &operator<<(std::ostream &os, Accent accent) {
 namespace {
 
 using multiply::label::Accent;
+using multiply::label::CLibrary;
 namespace label = multiply::label;
 
 TEST(LabelText, ForEachAccent) {
@@ -99,40 +105,57 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"POSIX", "", Accent::utf8},
                     NameCase{"C.UTF-8", "UTF-8", Accent::utf8}));
 
-// A locale that the C library has loaded: its answer stands, but where it says UTF-8 of a name
-// that gives another set, as musl says of every locale but C, the name decides.
+// A locale that a C library has loaded. Where the C library loads the locale's own set, as glibc
+// does, its answer stands under every name; where it says UTF-8 of every name, as musl does of
+// every locale but C, a set that the name gives decides.
 struct LoadedCase {
+  CLibrary library;
   const char *codeset; // what the C library says
   const char *locale;
   Accent accent;
 };
 
-void PrintTo(const LoadedCase &c, std::ostream *os) { *os << c.codeset << " " << c.locale; }
+void PrintTo(const LoadedCase &c, std::ostream *os) {
+  *os << (c.library == CLibrary::loads_the_set ? "loads_the_set " : "says_utf8 ") << c.codeset
+      << " " << c.locale;
+}
 
 class LoadedLocales : public testing::TestWithParam<LoadedCase> {};
 
-TEST_P(LoadedLocales, AreJudgedByTheCLibraryUnlessItSaysUtf8OfAnotherSet) {
-  EXPECT_EQ(label::accent_of_locale(GetParam().codeset, GetParam().locale), GetParam().accent);
+TEST_P(LoadedLocales, AreJudgedByTheSetLoadedOrElseByTheName) {
+  const LoadedCase &c = GetParam();
+  EXPECT_EQ(label::accent_of_locale(c.library, c.codeset, c.locale), c.accent);
 }
+
+constexpr CLibrary glibc = CLibrary::loads_the_set;
+constexpr CLibrary musl = CLibrary::says_utf8;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LoadedLocales,
-    testing::Values(LoadedCase{"UTF-8", "hu_HU.ISO-8859-2", Accent::byte_e9},
-                    LoadedCase{"UTF-8", "de_DE.ISO-8859-15@euro", Accent::byte_e9},
-                    LoadedCase{"UTF-8", "fr_FR.CP1252", Accent::byte_e9},
-                    LoadedCase{"UTF-8", "ru_RU.KOI8-R", Accent::plain_e},
-                    LoadedCase{"UTF-8", "ja_JP.EUC-JP", Accent::plain_e},
-                    LoadedCase{"UTF-8", "hu_HU", Accent::utf8},
-                    LoadedCase{"ISO-8859-2", "hu_HU", Accent::byte_e9},
-                    LoadedCase{"KOI8-R", "ru_RU", Accent::plain_e},
-                    // Names by an alias of the set, which glibc loads and the rule need not know.
-                    LoadedCase{"ISO-8859-2", "hu_HU.L2", Accent::byte_e9},
-                    LoadedCase{"ISO-8859-1", "fr_FR.IBM819", Accent::byte_e9},
-                    LoadedCase{"ISO-8859-9", "tr_TR.L5", Accent::byte_e9},
-                    LoadedCase{"KOI8-R", "ru_RU.CP878", Accent::plain_e},
-                    LoadedCase{"ISO-8859-2", "xx_XX@euro.UTF-8", Accent::byte_e9},
-                    LoadedCase{"UTF-8", "en_US.utf8", Accent::utf8},
-                    LoadedCase{"ANSI_X3.4-1968", "C.UTF-8", Accent::plain_e}));
+    testing::Values(LoadedCase{glibc, "ISO-8859-2", "hu_HU", Accent::byte_e9},
+                    LoadedCase{glibc, "KOI8-R", "ru_RU", Accent::plain_e},
+                    LoadedCase{glibc, "UTF-8", "hu_HU", Accent::utf8},
+                    LoadedCase{glibc, "UTF-8", "en_US.utf8", Accent::utf8},
+                    LoadedCase{glibc, "ANSI_X3.4-1968", "C.UTF-8", Accent::plain_e},
+                    // Names by another name of the set, which glibc loads and the rule need not
+                    // know: from the set's charmap, and glibc's own names of UTF-8.
+                    LoadedCase{glibc, "ISO-8859-2", "hu_HU.L2", Accent::byte_e9},
+                    LoadedCase{glibc, "ISO-8859-1", "fr_FR.IBM819", Accent::byte_e9},
+                    LoadedCase{glibc, "ISO-8859-9", "tr_TR.L5", Accent::byte_e9},
+                    LoadedCase{glibc, "KOI8-R", "ru_RU.CP878", Accent::plain_e},
+                    LoadedCase{glibc, "UTF-8", "aa_ER.ISO-IR-193", Accent::utf8},
+                    LoadedCase{glibc, "UTF-8", "vi_VN.OSF05010001", Accent::utf8},
+                    LoadedCase{glibc, "ISO-8859-2", "xx_XX@euro.UTF-8", Accent::byte_e9},
+                    LoadedCase{musl, "UTF-8", "hu_HU.ISO-8859-2", Accent::byte_e9},
+                    LoadedCase{musl, "UTF-8", "de_DE.ISO-8859-15@euro", Accent::byte_e9},
+                    LoadedCase{musl, "UTF-8", "fr_FR.CP1252", Accent::byte_e9},
+                    LoadedCase{musl, "UTF-8", "ru_RU.KOI8-R", Accent::plain_e},
+                    LoadedCase{musl, "UTF-8", "ja_JP.EUC-JP", Accent::plain_e},
+                    LoadedCase{musl, "UTF-8", "hu_HU", Accent::utf8},
+                    LoadedCase{musl, "UTF-8", "en_US.utf8", Accent::utf8},
+                    LoadedCase{musl, "UTF-8", "xx_XX@euro.ISO-8859-2", Accent::utf8},
+                    // A set that the rule does not know gets the e that every screen shows.
+                    LoadedCase{musl, "UTF-8", "aa_ER.ISO-IR-193", Accent::plain_e}));
 
 // The lines that a command prints, or nothing where it cannot be run.
 std::vector<std::string> lines_of(const char *command) {
@@ -223,10 +246,98 @@ std::string loaded_codeset(const std::string &name) {
   return codeset;
 }
 
-// Every name that glibc loads gets glibc's answer: each locale that it has, and each locale named
-// by another name that its set's charmap lists for the set, as glibc loads hu_HU.L2 for
-// hu_HU.ISO-8859-2. The label expected is the one that the charmap's é gives.
-TEST(LoadedLocales, GetTheCLibrarysAnswerUnderEveryNameOfTheirSet) {
+// loaded_codeset of each name. glibc keeps every name that a process has asked it for in a list,
+// which it searches through for each name after, so that a process slows down with every name:
+// a child of its own asks for each batch of them, and sends the answers back through a pipe.
+std::vector<std::string> loaded_codesets(const std::vector<std::string> &names) {
+  constexpr std::size_t batch = 200;
+  std::vector<std::string> codesets;
+  for (std::size_t first = 0; first < names.size(); first += batch) {
+    const std::size_t last = std::min(first + batch, names.size());
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0) {
+      throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    }
+    const pid_t pid = ::fork();
+    if (pid == -1) {
+      throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    }
+    if (pid == 0) {
+      ::close(ends[0]);
+      std::string answers;
+      for (std::size_t n = first; n < last; ++n) {
+        answers += loaded_codeset(names[n]) + "\n";
+      }
+      std::string_view left = answers;
+      while (!left.empty()) {
+        const ssize_t written = ::write(ends[1], left.data(), left.size());
+        if (written <= 0) {
+          ::_exit(1);
+        }
+        left.remove_prefix(static_cast<std::size_t>(written));
+      }
+      ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string answers;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = ::read(ends[0], buffer.data(), buffer.size())) > 0;) {
+      answers.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(ends[0]);
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      throw std::runtime_error("the child that loads the locales failed");
+    }
+    for (std::size_t start = 0, end = 0; (end = answers.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      codesets.push_back(answers.substr(start, end - start));
+    }
+    if (codesets.size() != last) {
+      throw std::runtime_error("the child that loads the locales sent too few answers");
+    }
+  }
+  return codesets;
+}
+
+// The names of the character sets that glibc knows, as `iconv -l` lists them, without the // that
+// ends most of them: its own names of UTF-8 among them, such as ISO-IR-193, which no charmap lists.
+std::vector<std::string> iconv_names() {
+  std::vector<std::string> names;
+  for (std::string line : lines_of("iconv -l 2>/dev/null")) {
+    if (line.ends_with("//")) {
+      line.resize(line.size() - 2);
+    }
+    if (!line.empty()) {
+      names.push_back(line);
+    }
+  }
+  return names;
+}
+
+// A locale's name, language[_territory][.charset][@modifier], with its set left out, and its shape:
+// which of the parts it has, each of which glibc looks up in its own way.
+struct Shape {
+  std::string base;     // language[_territory]
+  std::string modifier; // @modifier, or nothing
+  bool named_set;       // whether the name gives a set
+  bool territory() const { return base.find('_') != std::string::npos; }
+};
+
+Shape shape_of(const std::string &locale) {
+  const std::size_t at = std::min(locale.find('@'), locale.size());
+  const std::size_t dot = std::min(locale.find('.'), at);
+  return {locale.substr(0, dot), locale.substr(at), dot < at};
+}
+
+// Every name that glibc loads gets the é of the set that glibc says it loaded, as the set's charmap
+// gives it. The names: each locale that glibc lists, under each name that its set's charmap gives
+// the set (hu_HU.L2 for hu_HU.ISO-8859-2); and of each set that a locale holds, the first locale
+// listed of each shape (eo, hu_HU, en_US.iso885915, de_DE@euro, ...), under every name that iconv
+// -l or a charmap gives any set, as glibc loads aa_ER.ISO-IR-193. The rule reads no more of a name
+// than its set, so that one locale of a set and shape stands for the others. The names that glibc
+// does not load are left out.
+TEST(LoadedLocales, GetTheSetThatGlibcLoadedUnderEveryNameOfEverySet) {
   const std::vector<std::string> installed = lines_of("locale -a 2>/dev/null");
   ASSERT_FALSE(installed.empty()) << "locale -a listed no locale; the test needs the C library's "
                                      "locale program";
@@ -234,44 +345,76 @@ TEST(LoadedLocales, GetTheCLibrarysAnswerUnderEveryNameOfTheirSet) {
   ASSERT_FALSE(sets.empty()) << charmaps
                              << " holds no charmap; the test needs the C library's "
                                 "charmaps (Debian: locales)";
+  const std::vector<std::string> listed = iconv_names();
+  ASSERT_FALSE(listed.empty()) << "iconv -l listed no character set; the test needs the C "
+                                  "library's iconv program";
+  std::set<std::string> charmap_names;
+  for (const Charmap &set : sets) {
+    charmap_names.insert(set.name);
+    charmap_names.insert(set.aliases.begin(), set.aliases.end());
+  }
+  std::set<std::string> every_name(listed.begin(), listed.end());
+  every_name.insert(charmap_names.begin(), charmap_names.end());
+
+  const auto charmap_of = [&](const std::string &codeset) {
+    return std::find_if(sets.begin(), sets.end(),
+                        [&](const Charmap &charmap) { return charmap.name == codeset; });
+  };
+  const std::vector<std::string> installed_sets = loaded_codesets(installed);
+  std::set<std::tuple<std::string, bool, bool, bool>> sampled; // a set, and a shape of name
   std::set<std::string> names;
-  for (const std::string &locale : installed) {
-    const std::string codeset = loaded_codeset(locale);
-    const auto set = std::find_if(sets.begin(), sets.end(),
-                                  [&](const Charmap &charmap) { return charmap.name == codeset; });
+  for (std::size_t n = 0; n < installed.size(); ++n) {
+    const auto set = charmap_of(installed_sets[n]);
     if (set == sets.end()) {
       continue; // listed, but for another category alone, or of a set with no charmap
     }
-    // language[_territory][.charset][@modifier], with the charset left out or given anew.
-    const std::size_t at = locale.find('@');
-    const std::string modifier = at == std::string::npos ? "" : locale.substr(at);
-    const std::string base = locale.substr(0, std::min(locale.find('.'), at));
-    names.insert(locale);
-    names.insert(base + "." + set->name + modifier);
-    for (const std::string &alias : set->aliases) {
-      names.insert(base + "." + alias + modifier);
+    const Shape shape = shape_of(installed[n]);
+    const bool sample =
+        sampled.emplace(set->name, shape.territory(), shape.named_set, shape.modifier.empty())
+            .second;
+    std::set<std::string> spellings(set->aliases.begin(), set->aliases.end());
+    spellings.insert(set->name);
+    names.insert(installed[n]);
+    for (const std::string &spelling : sample ? every_name : spellings) {
+      names.insert(shape.base + "." + spelling + shape.modifier);
     }
   }
-  std::size_t by_alias = 0;
-  for (const std::string &name : names) {
-    const std::string codeset = loaded_codeset(name);
+  const std::vector<std::string> tried(names.begin(), names.end());
+  const std::vector<std::string> codesets = loaded_codesets(tried);
+  std::size_t checked = 0;
+  std::size_t by_another_name = 0; // than locale -a lists
+  std::size_t by_iconv_alone = 0;  // by a name that no charmap gives
+  for (std::size_t n = 0; n < tried.size(); ++n) {
+    const std::string &name = tried[n];
+    const std::string &codeset = codesets[n];
     if (codeset.empty()) {
       continue;
     }
-    const auto set = std::find_if(sets.begin(), sets.end(),
-                                  [&](const Charmap &charmap) { return charmap.name == codeset; });
+    const auto set = charmap_of(codeset);
     ASSERT_NE(set, sets.end()) << name << " holds " << codeset << ", which has no charmap";
     const std::string &e = set->e_acute;
     const std::string expected =
         e == "\xC3\xA9" || e == "\xE9" ? "az eredm" + e + "ny " : "az eredmeny ";
-    EXPECT_EQ(label::text(label::accent_of_locale(codeset, name.c_str())), expected)
+    EXPECT_EQ(label::text(label::accent_of_locale(CLibrary::loads_the_set, codeset, name.c_str())),
+              expected)
         << name << " holds " << codeset;
+    ++checked;
     if (std::find(installed.begin(), installed.end(), name) == installed.end()) {
-      ++by_alias;
+      ++by_another_name;
+      const Shape shape = shape_of(name);
+      const std::size_t dot = shape.base.size() + 1;
+      const std::string spelling = name.substr(dot, name.size() - dot - shape.modifier.size());
+      if (charmap_names.count(spelling) == 0) {
+        ++by_iconv_alone;
+      }
     }
   }
-  ASSERT_GT(by_alias, 0U) << "glibc loaded no locale by another name of its set; the test needs "
-                             "its locales (Debian: locales-all)";
+  RecordProperty("names_tried", static_cast<int>(tried.size()));
+  RecordProperty("names_loaded", static_cast<int>(checked));
+  ASSERT_GT(by_another_name, 0U) << "glibc loaded no locale by another name of its set; the test "
+                                    "needs its locales (Debian: locales-all)";
+  ASSERT_GT(by_iconv_alone, 0U) << "glibc loaded no locale by a name that only iconv -l lists; "
+                                   "the test needs its locales (Debian: locales-all)";
 }
 
 TEST(LocaleNames, NoneOrTheCLocaleSaysNothing) {
@@ -358,7 +501,9 @@ TEST(CharacterSets, AgreeWithTheCLibrarysConversion) {
     // the C library says UTF-8, as musl says of every name: its name gives the same answer.
     for (const std::string &spelling : {name, normalized(name)}) {
       const std::string locale = "xx_XX." + spelling;
-      EXPECT_EQ(label::accent_of_locale("UTF-8", locale.c_str()), label::accent_of(name)) << locale;
+      EXPECT_EQ(label::accent_of_locale(CLibrary::says_utf8, "UTF-8", locale.c_str()),
+                label::accent_of(name))
+          << locale;
     }
     // The rule need not know every other name of a set, but must not take one for another set's.
     for (const std::string &alias : set.aliases) {

@@ -7,9 +7,10 @@
 //     holds comes after, as it comes;
 //   - output: the pipe is filled up with NUL bytes once those first bytes are read, and drained
 //     only then; the program's standard input is this helper's, whole, before the wait.
-// It writes to the file CPU the CPU time, in milliseconds, that the program used during the wait,
-// and to its own standard output what the program wrote (less the NUL bytes). Standard error
-// passes through, and the exit status is the program's. Where the pipe does not behave as a
+// It writes to the file CPU the CPU time, in milliseconds, that the program used during the wait;
+// for output, then also the milliseconds from the start of the drain to the program's next bytes.
+// To its own standard output it writes what the program wrote (less the NUL bytes). Standard
+// error passes through, and the exit status is the program's. Where the pipe does not behave as a
 // PIPE_NOWAIT pipe, it says so and exits with 2, and writes no CPU.
 //   nonblocking_pipe.exe STREAM WAIT CPU PROGRAM
 #include <algorithm>
@@ -105,6 +106,15 @@ ULONGLONG cpu(DWORD id) {
   }
 }
 
+// The time on a clock finer than the system's timer, in milliseconds.
+ULONGLONG now() {
+  LARGE_INTEGER count{};
+  LARGE_INTEGER frequency{};
+  QueryPerformanceCounter(&count);
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<ULONGLONG>(count.QuadPart) * 1000 / static_cast<ULONGLONG>(frequency.QuadPart);
+}
+
 // Whether cpu() sees the CPU time that a process uses: this helper's own, as it works for up to
 // 3 s of the clock until it has used 30 ms.
 void check_cpu_is_seen() {
@@ -185,15 +195,13 @@ int main(int argc, char **argv) {
   const ULONGLONG before = cpu(process.dwProcessId);
   Sleep(wait);
   const ULONGLONG after = cpu(process.dwProcessId);
-  std::FILE *file = std::fopen(argv[3], "wb");
-  if (file == nullptr || std::fprintf(file, "%llu", (after - before) / 10'000) < 0 ||
-      std::fclose(file) != 0) {
-    fail("writing CPU");
-  }
+  std::string measured = std::to_string((after - before) / 10'000);
 
   if (input && CreateThread(nullptr, 0, relay, feed, 0, nullptr) == nullptr) {
     fail("CreateThread");
   }
+  // The first read of the filling makes room for the program, whose bytes come after the rest.
+  const ULONGLONG drained = now();
   std::array<char, 4096> buffer{};
   while (filled > 0) {
     if (ReadFile(drain, buffer.data(), static_cast<DWORD>(std::min(filled, buffer.size())), &got,
@@ -201,6 +209,17 @@ int main(int argc, char **argv) {
       fail("ReadFile of the filling");
     }
     filled -= got;
+  }
+  if (!input) {
+    if (ReadFile(drain, buffer.data(), buffer.size(), &got, nullptr) == 0 || got == 0) {
+      premise("the program wrote nothing once the pipe had room");
+    }
+    measured += " " + std::to_string(now() - drained);
+    put(out, buffer.data(), got);
+  }
+  std::FILE *file = std::fopen(argv[3], "wb");
+  if (file == nullptr || std::fputs(measured.c_str(), file) < 0 || std::fclose(file) != 0) {
+    fail("writing CPU");
   }
   copy(drain, out);
   DWORD status = 2;

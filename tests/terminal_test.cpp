@@ -363,34 +363,38 @@ std::string label_name(const testing::TestParamInfo<LabelCase> &p) { return p.pa
 
 INSTANTIATE_TEST_SUITE_P(
     Installed, Label,
-    testing::Values(LabelCase{"Utf8", {{"LANG", "hu_HU.UTF-8"}}, utf8_label, Premise::loads},
-                    // Only the locale itself says that hu_HU is ISO-8859-2.
-                    LabelCase{"Latin2", {{"LANG", "hu_HU"}}, result_label, Premise::loads},
-                    LabelCase{"Koi8r", {{"LANG", "ru_RU.KOI8-R"}}, plain_label, Premise::loads},
-                    LabelCase{"EmptyLcAllIsPassedOver",
-                              {{"LC_ALL", ""}, {"LC_CTYPE", "hu_HU"}, {"LANG", "hu_HU.UTF-8"}},
-                              result_label,
-                              Premise::loads},
-                    // Names that give the set by another of its names, which glibc loads as it
-                    // loads hu_HU.
-                    LabelCase{
-                        "Latin2ByAlias", {{"LANG", "hu_HU.L2"}}, result_label, Premise::loads},
-                    LabelCase{"Latin2ByIsoIrNumber",
-                              {{"LC_CTYPE", "hu_HU.ISO-IR-101"}},
-                              result_label,
-                              Premise::loads},
-                    // Only the character set counts: a locale of another category's that cannot
-                    // be loaded leaves LC_CTYPE's as it is.
-                    // The locale that LC_CTYPE names is the one loaded, and its set stands
-                    // over one that LANG's name gives.
-                    LabelCase{"LcCtypeOverLangsSet",
-                              {{"LC_CTYPE", "hu_HU.UTF-8"}, {"LANG", "xx_XX.ISO-8859-2"}},
-                              utf8_label,
-                              Premise::loads},
-                    LabelCase{"OtherCategoryCannotLoad",
-                              {{"LANG", "hu_HU"}, {"LC_MESSAGES", "xx_XX"}},
-                              result_label,
-                              Premise::loads}),
+    testing::Values(
+        LabelCase{"Utf8", {{"LANG", "hu_HU.UTF-8"}}, utf8_label, Premise::loads},
+        // Only the locale itself says that hu_HU is ISO-8859-2.
+        LabelCase{"Latin2", {{"LANG", "hu_HU"}}, result_label, Premise::loads},
+        LabelCase{"Koi8r", {{"LANG", "ru_RU.KOI8-R"}}, plain_label, Premise::loads},
+        LabelCase{"EmptyLcAllIsPassedOver",
+                  {{"LC_ALL", ""}, {"LC_CTYPE", "hu_HU"}, {"LANG", "hu_HU.UTF-8"}},
+                  result_label,
+                  Premise::loads},
+        // Names that give the set by another of its names, which glibc loads as it
+        // loads hu_HU.
+        LabelCase{"Latin2ByAlias", {{"LANG", "hu_HU.L2"}}, result_label, Premise::loads},
+        LabelCase{"Latin2ByIsoIrNumber",
+                  {{"LC_CTYPE", "hu_HU.ISO-IR-101"}},
+                  result_label,
+                  Premise::loads},
+        // And by glibc's own other names of UTF-8, which no charmap lists: the set
+        // loaded decides, whether or not the label's rule knows the name.
+        LabelCase{"Utf8ByIsoIrNumber", {{"LANG", "vi_VN.ISO-IR-193"}}, utf8_label, Premise::loads},
+        LabelCase{"Utf8ByOsfNumber", {{"LC_ALL", "vi_VN.OSF05010001"}}, utf8_label, Premise::loads},
+        // Only the character set counts: a locale of another category's that cannot
+        // be loaded leaves LC_CTYPE's as it is.
+        // The locale that LC_CTYPE names is the one loaded, and its set stands
+        // over one that LANG's name gives.
+        LabelCase{"LcCtypeOverLangsSet",
+                  {{"LC_CTYPE", "hu_HU.UTF-8"}, {"LANG", "xx_XX.ISO-8859-2"}},
+                  utf8_label,
+                  Premise::loads},
+        LabelCase{"OtherCategoryCannotLoad",
+                  {{"LANG", "hu_HU"}, {"LC_MESSAGES", "xx_XX"}},
+                  result_label,
+                  Premise::loads}),
     label_name);
 
 // The usual names of the character sets that have é at 0xE9, as users write them after the dot, in
@@ -550,12 +554,13 @@ INSTANTIATE_TEST_SUITE_P(
 // "6 7" for its input, and reads back what the console shows: the label's é must be é there, as
 // a console shows it whatever its code page only where the program writes it as UTF-16 text, and
 // not Θ, what 437 makes of the byte 0xE9. Where only standard error is the console, standard output
-// is a file like any other, and gets the byte.
+// is a file like any other, and gets the byte; where only standard output is, it is the console
+// that decides, not standard error.
 struct ConsoleCase {
   std::string name;
-  bool output_in_a_file;
-  std::string shown; // on the console, in UTF-8
-  std::string file;  // in the file of standard output
+  const char *in_a_file; // the stream in a file of its own, "output" or "error", or nullptr
+  std::string shown;     // on the console, in UTF-8
+  std::string file;      // in that file
 };
 
 void PrintTo(const ConsoleCase &c, std::ostream *os) { *os << c.name; }
@@ -582,7 +587,7 @@ TEST_P(WindowsConsole, ShowsTheLabelInTheConsolesOwnCharacters) {
   const std::string folder = testing::TempDir();
   const std::string input = folder + "multiply-console-input-" + c.name;
   const std::string text = folder + "multiply-console-text-" + c.name;
-  const std::string output = folder + "multiply-console-output-" + c.name;
+  const std::string redirected = folder + "multiply-console-file-" + c.name;
   {
     std::FILE *file = std::fopen(input.c_str(), "wb");
     ASSERT_NE(file, nullptr) << input << ": " << std::strerror(errno);
@@ -591,8 +596,8 @@ TEST_P(WindowsConsole, ShowsTheLabelInTheConsolesOwnCharacters) {
   }
   std::vector<std::string> words = command::words();
   words.insert(words.end() - 1, {command::console(), input, text});
-  if (c.output_in_a_file) {
-    words.push_back(output);
+  if (c.in_a_file != nullptr) {
+    words.insert(words.end(), {c.in_a_file, redirected});
   }
   bool shown = false; // whether the helper wrote what the console showed
   int status = -1;
@@ -611,17 +616,19 @@ TEST_P(WindowsConsole, ShowsTheLabelInTheConsolesOwnCharacters) {
     }
   }
   EXPECT_EQ(slurp(text), c.shown);
-  EXPECT_EQ(slurp(output), c.file);
+  EXPECT_EQ(slurp(redirected), c.file);
   EXPECT_EQ(status, 0);
   std::remove(input.c_str());
   std::remove(text.c_str());
-  std::remove(output.c_str());
+  std::remove(redirected.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Console, WindowsConsole,
-    testing::Values(ConsoleCase{"Everything", false, "x = y = az eredm\xC3\xA9ny 42", ""},
-                    ConsoleCase{"StandardErrorAlone", true, "", "x = y = az eredm\xE9ny 42"}),
+    testing::Values(ConsoleCase{"Everything", nullptr, "x = y = az eredm\xC3\xA9ny 42", ""},
+                    ConsoleCase{"StandardErrorAlone", "output", "", "x = y = az eredm\xE9ny 42"},
+                    ConsoleCase{"StandardOutputAlone", "error", "x = y = az eredm\xC3\xA9ny 42",
+                                ""}),
     [](const testing::TestParamInfo<ConsoleCase> &p) { return p.param.name; });
 
 } // namespace
