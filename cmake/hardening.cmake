@@ -6,6 +6,7 @@
 # so they reach each of its sources.
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" cpu)
 set(x86_64 $<BOOL:$<IN_LIST:${cpu},x86_64;amd64>>)
+set(x86 $<BOOL:$<IN_LIST:${cpu},x86_64;amd64;i386;i486;i586;i686;x86>>)
 set(aarch64 $<BOOL:$<IN_LIST:${cpu},aarch64;arm64>>)
 
 function(multiply_harden target)
@@ -13,7 +14,7 @@ function(multiply_harden target)
     "$<${gnu_like}:-fstack-protector-strong;-fstack-clash-protection>"
     "$<$<AND:${gnu_like},$<NOT:$<BOOL:${MULTIPLY_SANITIZE}>>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>"
     "$<${gnu_like}:-D_GLIBCXX_ASSERTIONS>"
-    "$<$<AND:${gnu_like},${x86_64}>:-fcf-protection=full>"
+    "$<$<AND:${gnu_like},${x86}>:-fcf-protection=full>"
     "$<$<AND:${gnu_like},${aarch64}>:-mbranch-protection=standard>"
     "$<${msvc}:/GS;/sdl;/guard:cf>")
   target_link_options(${target} PRIVATE
