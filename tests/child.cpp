@@ -360,28 +360,7 @@ int Child::reap() {
   return *status_;
 }
 
-bool Child::started_again() {
-  if (!command::emulated() || retried_ || written_ || out_ >= 0 || err_ >= 0 || !out_buf_.empty() ||
-      !err_buf_.empty()) {
-    return false;
-  }
-  const int status = reap();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) {
-    return false;
-  }
-  std::fprintf(stderr,
-               "multiply_test: %s ended with status 1 and wrote nothing, as when it fails to start "
-               "the program; starting it once more\n",
-               command::words().front().c_str());
-  retried_ = true;
-  status_.reset();
-  close_fd(in_);
-  spawn();
-  return true;
-}
-
 void Child::write(std::string_view bytes) {
-  written_ = written_ || !bytes.empty();
   pump(
       bytes, [&] { return bytes.empty(); },
       std::chrono::steady_clock::now() + std::chrono::seconds(10));
@@ -392,11 +371,9 @@ void Child::write(std::string_view bytes) {
 
 std::string Child::read_out(std::size_t n, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  do {
-    std::string_view none;
-    pump(
-        none, [&] { return out_buf_.size() >= out_seen_ + n; }, deadline);
-  } while (started_again());
+  std::string_view none;
+  pump(
+      none, [&] { return out_buf_.size() >= out_seen_ + n; }, deadline);
   std::string got = out_buf_.substr(out_seen_, n);
   out_seen_ += got.size();
   return got;
@@ -442,18 +419,16 @@ void Child::stop_reading() { close_fd(out_); }
 Outcome Child::finish(std::string_view input) {
   // Long enough for a sanitized build to count to 2^31.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  do {
-    std::string_view pending = input;
-    pump(
-        pending,
-        [&] {
-          if (pending.empty()) {
-            close_fd(in_);
-          }
-          return out_ < 0 && err_ < 0;
-        },
-        deadline);
-  } while (started_again());
+  std::string_view pending = input;
+  pump(
+      pending,
+      [&] {
+        if (pending.empty()) {
+          close_fd(in_);
+        }
+        return out_ < 0 && err_ < 0;
+      },
+      deadline);
   if (out_ >= 0 || err_ >= 0) {
     throw std::runtime_error("the program did not finish in time");
   }

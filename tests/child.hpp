@@ -45,12 +45,6 @@ struct Outcome {
 
 // The built program running as a child, with pipes on its standard streams. Input is written
 // while output is read, so that neither side can block the other.
-//
-// An emulator now and then fails to start a program at all: the run ends with status 1 and nothing
-// on either stream, which the program itself never does, as it writes its first prompt before
-// anything else and any failure leaves a line on standard error. Under an emulator, a run that ends
-// so before any input was written to it is started once more, and the test says so on its
-// standard error.
 class Child {
 public:
   // `runner` is a program and its arguments that run the program in their turn, placed right
@@ -85,9 +79,6 @@ private:
   void spawn();
   // Waits for the program to end, once, and returns its wait status.
   int reap();
-  // Whether the program has ended as an emulator that failed to start it ends, and was started
-  // again for it.
-  bool started_again();
   // Moves bytes until `done` holds, the program closes its output, or the deadline passes.
   template <class Done>
   void pump(std::string_view &pending, Done done, std::chrono::steady_clock::time_point deadline);
@@ -99,8 +90,6 @@ private:
   int file_;
   off_t at_;
   std::size_t prefilled_ = 0;
-  bool written_ = false; // whether input has been written to the program
-  bool retried_ = false;
   std::optional<int> status_; // the wait status, once the program has been reaped
   pid_t pid_ = -1;
   int in_ = -1;

@@ -46,8 +46,6 @@ bool windows() {
   return program.size() > 4 && (program.ends_with(".exe") || program.ends_with(".EXE"));
 }
 
-bool emulated() { return words().size() > 1; }
-
 Build inspect(const std::string &path) {
   std::ifstream file(path, std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

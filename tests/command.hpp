@@ -34,8 +34,6 @@ bool big_endian();
 // as it is.
 const char *built();
 bool built_here_with_glibc();
-// Whether leading words run the program under an emulator, which now and then fails to start it.
-bool emulated();
 
 // The first word that names a file (it holds a /) that does not exist, or an empty string.
 std::string missing_file();

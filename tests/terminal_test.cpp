@@ -599,22 +599,9 @@ TEST_P(WindowsConsole, ShowsTheLabelInTheConsolesOwnCharacters) {
   if (c.in_a_file != nullptr) {
     words.insert(words.end(), {c.in_a_file, redirected});
   }
-  bool shown = false; // whether the helper wrote what the console showed
-  int status = -1;
-  // Wine now and then fails to start a program, and then the helper writes nothing (see
-  // child.hpp).
-  for (int attempt = 0; attempt < 2 && !shown; ++attempt) {
-    std::remove(text.c_str());
-    Screen t(utf8_locale, words);
-    status = t.finish(60s).second;
-    if (std::FILE *file = std::fopen(text.c_str(), "rb"); file != nullptr) {
-      std::fclose(file);
-      shown = true;
-    } else if (attempt == 0) {
-      std::fprintf(stderr, "multiply_test: the console showed nothing, as when wine fails to start "
-                           "a program; starting it once more\n");
-    }
-  }
+  std::remove(text.c_str());
+  Screen t(utf8_locale, words);
+  const int status = t.finish(60s).second;
   EXPECT_EQ(slurp(text), c.shown);
   EXPECT_EQ(slurp(redirected), c.file);
   EXPECT_EQ(status, 0);
