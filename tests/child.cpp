@@ -188,7 +188,7 @@ void Child::spawn() {
     posix_spawn_file_actions_adddup2(&actions, in.read, 0);
     break;
   case Stdin::file:
-    // A start that failed may have moved it.
+    // The program starts reading at `at`, wherever the test left the file.
     if (::lseek(file_, at_, SEEK_SET) == -1) {
       fail("lseek");
     }
@@ -219,7 +219,7 @@ void Child::spawn() {
     posix_spawn_file_actions_addclose(&actions, 1);
     break;
   case Stdout::limited_file: {
-    // A start that failed may have written to it.
+    // A new file, which the program alone writes.
     close_fd(limited_);
     std::string path;
     limited_ = unnamed_file(path);
