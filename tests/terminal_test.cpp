@@ -383,14 +383,14 @@ INSTANTIATE_TEST_SUITE_P(
         // loaded decides, whether or not the label's rule knows the name.
         LabelCase{"Utf8ByIsoIrNumber", {{"LANG", "vi_VN.ISO-IR-193"}}, utf8_label, Premise::loads},
         LabelCase{"Utf8ByOsfNumber", {{"LC_ALL", "vi_VN.OSF05010001"}}, utf8_label, Premise::loads},
-        // Only the character set counts: a locale of another category's that cannot
-        // be loaded leaves LC_CTYPE's as it is.
         // The locale that LC_CTYPE names is the one loaded, and its set stands
         // over one that LANG's name gives.
         LabelCase{"LcCtypeOverLangsSet",
                   {{"LC_CTYPE", "hu_HU.UTF-8"}, {"LANG", "xx_XX.ISO-8859-2"}},
                   utf8_label,
                   Premise::loads},
+        // Only the character set counts: a locale of another category's that cannot
+        // be loaded leaves LC_CTYPE's as it is.
         LabelCase{"OtherCategoryCannotLoad",
                   {{"LANG", "hu_HU"}, {"LC_MESSAGES", "xx_XX"}},
                   result_label,
