@@ -6,8 +6,9 @@ set(msvc $<CXX_COMPILER_ID:MSVC>)
 
 add_library(multiply_options INTERFACE)
 target_compile_features(multiply_options INTERFACE cxx_std_20)
-# A C library with 32-bit offsets (glibc on 32-bit Arm) fails to seek a file past 2 GiB. Windows'
-# offsets are 64 bits already. The link probes compile with the same definitions.
+# A C library with 32-bit offsets (glibc on 32-bit Arm) moves a file's offset past 2 GiB and then
+# fails the seek. Windows' offsets are 64 bits already. The link probes compile with the same
+# definitions.
 set(multiply_definitions "")
 if(NOT WIN32)
   set(multiply_definitions _FILE_OFFSET_BITS=64)

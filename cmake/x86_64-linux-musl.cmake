@@ -8,6 +8,8 @@
 # folder's answers: none.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
+# Not Clang with libc++: libc++ 14's headers call __u32toa from its library, which Debian builds
+# for glibc alone.
 set(CMAKE_CXX_COMPILER g++)
 set(musl_include /usr/include/x86_64-linux-musl)
 set(musl_lib /usr/lib/x86_64-linux-musl)
