@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace multiply::output {
 namespace {
@@ -56,7 +57,9 @@ int close() {
   if (first_failure == 0) {
     first_failure = closed;
   }
-  return first_failure;
+  // Closed, the output is as it was at the start, with no failure kept: each test of these rules
+  // starts where a run does.
+  return std::exchange(first_failure, 0);
 }
 
 } // namespace multiply::output

@@ -209,6 +209,7 @@ void Child::spawn() {
   case Stdout::full_nonblocking_pipe:
   case Stdout::pipe_sigpipe_ignored:
   case Stdout::close_fails:
+  case Stdout::taken_in_part:
     posix_spawn_file_actions_adddup2(&actions, out.write, 1);
     break;
   case Stdout::dev_full:
@@ -250,6 +251,9 @@ void Child::spawn() {
   if (where_ == Stdout::close_fails || where_ == Stdout::dev_full_close_fails) {
     words.insert(words.begin(), command::close_fails());
   }
+  if (where_ == Stdout::taken_in_part) {
+    words.insert(words.begin(), command::writes_in_part());
+  }
   words.insert(words.end(), args_.begin(), args_.end());
   std::vector<char *> argv;
   for (auto &word : words) {
@@ -283,7 +287,8 @@ void Child::spawn() {
     in_ = std::exchange(in.write, -1);
   }
   if (where_ == Stdout::pipe || where_ == Stdout::full_nonblocking_pipe ||
-      where_ == Stdout::pipe_sigpipe_ignored || where_ == Stdout::close_fails) {
+      where_ == Stdout::pipe_sigpipe_ignored || where_ == Stdout::close_fails ||
+      where_ == Stdout::taken_in_part) {
     out_ = std::exchange(out.read, -1);
   }
   err_ = std::exchange(err.read, -1);

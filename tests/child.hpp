@@ -22,6 +22,8 @@ enum class Stdin { pipe, nonblocking_pipe, connection, file, directory, closed, 
 // limited_file is a file that the program may make no longer than file_size_limit bytes
 // (RLIMIT_FSIZE, as `ulimit -f` sets), for a program started with SIGXFSZ ignored, so that a write
 // past the limit fails with EFBIG rather than end it; what the file holds is the outcome's output.
+// taken_in_part is a pipe that takes each write in part, its first half, as a socket may (Linux
+// only, through writes_in_part).
 enum class Stdout {
   pipe,
   full_nonblocking_pipe,
@@ -30,7 +32,8 @@ enum class Stdout {
   closed,
   close_fails,
   dev_full_close_fails,
-  limited_file
+  limited_file,
+  taken_in_part
 };
 
 // The size limit of Stdout::limited_file: past both prompts and into the result, so that the write

@@ -116,6 +116,7 @@ std::string missing_file() {
 }
 
 const char *close_fails() { return configured::close_fails; }
+const char *writes_in_part() { return configured::writes_in_part; }
 const char *named_pipe() { return configured::named_pipe; }
 const char *console() { return configured::console; }
 const char *nonblocking_pipe() { return configured::nonblocking_pipe; }

@@ -40,6 +40,9 @@ std::string missing_file();
 
 // The helper that runs the command with its close of standard output failing, or nullptr.
 const char *close_fails();
+// The helper that runs the command with each write to its standard output taken in part, or
+// nullptr.
+const char *writes_in_part();
 // The Windows helper that runs the command with its output on a named pipe, or nullptr.
 const char *named_pipe();
 // The Windows helper that runs the command on a console of its own and reads the console back,

@@ -422,6 +422,15 @@ TEST(LostOutput, IsNotAFullNonBlockingPipe) {
   expect(product("", "", "42"), got);
 }
 
+// An output that takes each write in part, as a socket may: the rest follows, and every byte
+// arrives once, in order.
+TEST(Output, ArrivesWholeWhereEachWriteIsTakenInPart) {
+  if (command::writes_in_part() == nullptr) {
+    GTEST_SKIP() << "needs seccomp, to take the writes of standard output in part";
+  }
+  expect(product("", "", "42"), run("6 7", Stdout::taken_in_part));
+}
+
 TEST_P(LostOutput, IsReportedWithTheSystemsReason) {
   const Lost &c = GetParam();
   skip_unless_close_can_fail(c.where);

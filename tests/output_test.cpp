@@ -38,8 +38,19 @@ namespace {
 namespace output = multiply::output;
 namespace system = multiply::system;
 
+// Each test starts as a run does: nothing held or failed, and a system that takes every write.
+class Output : public testing::Test {
+protected:
+  void SetUp() override {
+    system::answers.clear();
+    system::close_answer = 0;
+    output::close();
+    system::written.clear();
+  }
+};
+
 // Pieces that do not fit the buffer, alone or after what it holds, arrive whole and in order.
-TEST(Output, SendsWhatDoesNotFitInParts) {
+TEST_F(Output, SendsWhatDoesNotFitInParts) {
   std::string longer;
   for (int byte = 0; byte < 1000; ++byte) {
     longer += static_cast<char>(byte % 251); // no piece of the buffer's size repeats another
@@ -53,8 +64,7 @@ TEST(Output, SendsWhatDoesNotFitInParts) {
 
 // After a failed write nothing more is sent, so that what arrived is the output's beginning with
 // no gap in it; and the first failure is the one told, not a later one of the close's.
-TEST(Output, StopsAtTheFirstFailureAndTellsIt) {
-  system::written.clear();
+TEST_F(Output, StopsAtTheFirstFailureAndTellsIt) {
   system::answers = {0, EIO, 0};
   system::close_answer = EBADF;
   output::write("x = ");
