@@ -37,6 +37,22 @@ std::string target(pid_t pid, int fd) {
   return got > 0 ? std::string(name.data(), static_cast<std::size_t>(got)) : std::string();
 }
 
+// A message of one byte whose control data has room for one descriptor, which goes up the socket.
+struct Passed {
+  std::array<char, CMSG_SPACE(sizeof(int))> control{};
+  char byte = 0;
+  iovec one{&byte, 1};
+  msghdr message{};
+  Passed() {
+    message.msg_iov = &one;
+    message.msg_iovlen = 1;
+    message.msg_control = control.data();
+    message.msg_controllen = control.size();
+  }
+  Passed(const Passed &) = delete;
+  Passed &operator=(const Passed &) = delete;
+};
+
 // In the child: every write goes to the supervisor, whose listener goes up the socket.
 [[noreturn]] void start(int socket, char **argv) {
   sock_filter filter[] = {
@@ -55,20 +71,13 @@ std::string target(pid_t pid, int fd) {
     fail("seccomp");
   }
   const int fd = static_cast<int>(listener);
-  std::array<char, CMSG_SPACE(sizeof fd)> control{};
-  char byte = 0;
-  iovec one{&byte, 1};
-  msghdr message{};
-  message.msg_iov = &one;
-  message.msg_iovlen = 1;
-  message.msg_control = control.data();
-  message.msg_controllen = control.size();
-  cmsghdr *header = CMSG_FIRSTHDR(&message);
+  Passed passed;
+  cmsghdr *header = CMSG_FIRSTHDR(&passed.message);
   header->cmsg_level = SOL_SOCKET;
   header->cmsg_type = SCM_RIGHTS;
   header->cmsg_len = CMSG_LEN(sizeof fd);
   std::memcpy(CMSG_DATA(header), &fd, sizeof fd);
-  if (::sendmsg(socket, &message, 0) != 1) {
+  if (::sendmsg(socket, &passed.message, 0) != 1) {
     fail("sendmsg");
   }
   ::close(fd);
@@ -79,18 +88,11 @@ std::string target(pid_t pid, int fd) {
 }
 
 int receive(int socket) {
-  std::array<char, CMSG_SPACE(sizeof(int))> control{};
-  char byte = 0;
-  iovec one{&byte, 1};
-  msghdr message{};
-  message.msg_iov = &one;
-  message.msg_iovlen = 1;
-  message.msg_control = control.data();
-  message.msg_controllen = control.size();
-  if (::recvmsg(socket, &message, 0) != 1) {
+  Passed passed;
+  if (::recvmsg(socket, &passed.message, 0) != 1) {
     fail("recvmsg");
   }
-  const cmsghdr *header = CMSG_FIRSTHDR(&message);
+  const cmsghdr *header = CMSG_FIRSTHDR(&passed.message);
   if (header == nullptr || header->cmsg_type != SCM_RIGHTS) {
     errno = EPROTO;
     fail("recvmsg");
