@@ -1,6 +1,6 @@
 # Release archives, by `cmake --build <dir> --target package`: multiply-<version>-<platform>, a
 # .tar.gz or, for Windows, a .zip, each with a SHA-256 checksum file beside it. tools/release
-# makes them in the release's root and writes beside each its record.
+# makes them in the release's root and writes beside them their one record.
 # The release presets give their own name as the platform, so that the release, the remake and CI
 # find each archive by its preset's name alone; a build outside them names the toolchain's system
 # and processor.
